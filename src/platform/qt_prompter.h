@@ -1,12 +1,12 @@
 #pragma once
 // The program's Prompter: Qt message boxes, file dialogs, the status-bar progress bar.
 #include <QPointer>
+#include <QProgressBar>
+#include <QWidget>
 #include <functional>
 
 #include "platform/prompter.h"
 
-class QWidget;
-class QProgressBar;
 
 namespace alt {
 

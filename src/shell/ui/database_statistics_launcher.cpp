@@ -1,0 +1,15 @@
+#include "shell/ui/database_statistics_launcher.h"
+
+#include "diary/ui/data_statistics_window.h"
+#include "model/workspace.h"
+#include "platform/qt_prompter.h"
+
+namespace alt {
+
+void openDatabaseStatistics(QWidget* parent, Workspace& workspace) {
+  QtPrompter prompter(parent);
+  TFormDatenbankstatistik window(workspace.options, prompter, parent);
+  window.exec();
+}
+
+}  // namespace alt

@@ -1,0 +1,223 @@
+#include "shell/ui/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPainter>
+#include <QProgressBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+
+#include "model/clear_profile.h"
+#include "model/workspace.h"
+#include "platform/qt_prompter.h"
+#include "shell/settings_io.h"
+#include "shell/ui/chart_view.h"
+#include "shell/ui/database_statistics_launcher.h"
+#include "shell/ui/file_type_registrar.h"
+#include "shell/ui/splash.h"
+
+namespace alt {
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+TFormMain::TFormMain(Workspace& workspace, ConfigStore& store, QtPrompter& prompter,
+                     std::filesystem::path programFolder, std::vector<std::string> args, Splash* splash)
+    : ws_(workspace), store_(store), prompter_(prompter), args_(std::move(args)), splash_(splash) {
+  setWindowTitle("Altimara");
+  setObjectName("FormMain");
+  chart_ = new ChartView(this);
+  setCentralWidget(chart_);
+  buildMenus();
+  buildStatusBar();
+  prompter_.setParent(this);
+  prompter_.setProgressBar(progress_);
+
+  StartupServices services{store_, prompter_, *this, std::move(programFolder), {}};
+  services.registerFileType = makeFileTypeRegistrar(services.programFolder, prompter_);
+  controller_ = std::make_unique<StartupController>(ws_, std::move(services));
+  controller_->created();
+}
+
+TFormMain::~TFormMain() = default;
+
+void TFormMain::buildMenus() {
+  QMenu* file = menuBar()->addMenu("&Datei");
+  file->addAction("&Beenden", this, &TFormMain::Beenden1Click);
+
+  QMenu* settings = menuBar()->addMenu("&Einstellungen");
+  settings->addAction("... als Standard sichern", this, &TFormMain::AlsStandardSichern1Click);
+
+  QMenu* database = menuBar()->addMenu("Date&nbank");
+  database->addAction("&Datenbankstatistik", this, &TFormMain::Datenbankstatistik1Click);
+
+  QMenu* help = menuBar()->addMenu("&?");
+  help->addAction("&About...", this, &TFormMain::About1Click);
+
+  userAction_ = menuBar()->addAction("&User");
+  userAction_->setObjectName("UserCommand");
+}
+
+void TFormMain::buildStatusBar() {
+  points_ = new QLabel(this);
+  interval_ = new QLabel(this);
+  progress_ = new QProgressBar(this);
+  progress_->setMaximumWidth(160);
+  progress_->hide();
+  pixels_ = new QLabel(this);
+  lamp_ = new QLabel(this);
+  lamp_->setFixedSize(14, 14);
+  lamp_->setStyleSheet("background: #2e9a2e; border-radius: 7px;");
+  lamp_->setToolTip(kProfileUnchangedHint);
+  position_ = new QLabel(this);
+  statusBar()->addWidget(points_);
+  statusBar()->addWidget(interval_);
+  statusBar()->addWidget(progress_);
+  statusBar()->addWidget(pixels_);
+  statusBar()->addWidget(lamp_);
+  statusBar()->addWidget(position_, 1);
+}
+
+QString TFormMain::statusText(int field) const {
+  switch (field) {
+    case 0: return points_->text();
+    case 1: return interval_->text();
+    case 2: return pixels_->text();
+    default: return lamp_->toolTip();
+  }
+}
+
+void TFormMain::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (shownOnce_) return;
+  shownOnce_ = true;
+  controller_->shown(args_);
+  // The first activation follows once the window is on screen.
+  QTimer::singleShot(0, this, [this] { controller_->firstActivation(); });
+}
+
+WindowState TFormMain::currentState() const {
+  if (isMinimized()) return WindowState::Minimized;
+  if (isMaximized()) return WindowState::Maximized;
+  return WindowState::Normal;
+}
+
+void TFormMain::closeEvent(QCloseEvent* event) {
+  if (!shutDown_) {
+    TOptions& o = ws_.options;
+    if (currentState() == WindowState::Normal) {
+      const QRect g = geometry();
+      o.Pos = {g.top(), g.left(), g.height(), g.width()};
+    }
+    controller_->shutdown(currentState());
+    shutDown_ = true;
+  }
+  event->accept();
+}
+
+void TFormMain::Beenden1Click() { close(); }
+
+void TFormMain::AlsStandardSichern1Click() {
+  if (SaveSettings(store_, ws_.options, prompter_)) {
+    ws_.users.SaveUser(true);
+    prompter_.sound(SoundEvent::Save);
+  }
+}
+
+void TFormMain::Datenbankstatistik1Click() { openDatabaseStatistics(this, ws_); }
+
+void TFormMain::About1Click() {
+  QMessageBox::about(this, "Altimara",
+                     "<b>Altimara</b><br>Höhenprofile, Auswertungen und Tourenbuch für Radfahrer und Wanderer.");
+}
+
+// ---- StartupView ----
+
+void TFormMain::splashStep(int step) {
+  if (splash_) splash_->setStep(step);
+}
+
+void TFormMain::closeSplash() {
+  if (splash_) splash_->finish(this);
+}
+
+void TFormMain::applyFontSmoothing(bool on) {
+  // Only the program's own chart fonts follow this; the desktop's setting is not ours to change.
+  QFont f = font();
+  f.setStyleStrategy(on ? QFont::PreferAntialias : QFont::NoAntialias);
+  chart_->setFont(f);
+}
+
+void TFormMain::createChartPicture(int width, int height) { chart_->createPicture(width, height); }
+
+void TFormMain::showBackgroundPicture(const std::filesystem::path& picture) {
+  QImage image(QString::fromStdString(picture.string()));
+  if (image.isNull()) return;
+  QImage canvas = chart_->picture().copy();
+  canvas.fill(Qt::white);
+  QPainter(&canvas).drawImage(canvas.rect(), image);
+  chart_->setPicture(canvas);
+}
+
+void TFormMain::setStatusFields(const std::string& points, const std::string& interval, const std::string& pixels) {
+  points_->setText(q(points));
+  interval_->setText(q(interval));
+  pixels_->setText(q(pixels));
+}
+
+void TFormMain::setStretchBox(int percent) { stretchPercent_ = percent; }
+
+void TFormMain::setUserCommand(const std::string& caption, bool visible) {
+  userAction_->setText(q(caption));
+  userAction_->setVisible(visible);
+}
+
+void TFormMain::applyBarsAndBounds(const TOptions& o) {
+  const int top = o.Pos[0], left = o.Pos[1], height = o.Pos[2], width = o.Pos[3];
+  if (width < 200 || height < 150) return;
+  resize(width, height);
+  // Wayland does not let a program place its window; elsewhere keep it on a screen.
+  if (QGuiApplication::platformName() != "wayland") {
+    const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
+                                                          : QRect(0, 0, 4096, 4096);
+    if (screen.intersects(QRect(left, top, width, height))) move(left, top);
+  }
+}
+
+void TFormMain::applyWindowState(bool maximised) {
+  if (maximised) showMaximized();
+}
+
+void TFormMain::showStartHint(const std::string& text) { prompter_.info(text); }
+
+void TFormMain::showTipOfTheDay() {
+  // The tips themselves come with the help texts; until then the start stays quiet.
+}
+
+void TFormMain::openUserWindow(const std::string&) {}
+
+void TFormMain::openTourDatabase() {}
+
+void TFormMain::runFirstStepsAssistant() {
+  prompter_.info(
+      "Erste Schritte\r\r"
+      "1. Unter \"&Einstellungen\" -> \"&Grundeinstellungen...\" tragen Sie Ihre maximale Herzfrequenz und Ihre "
+      "Herzfrequenzzonen ein.\r"
+      "2. Über \"&Datei\" -> \"Inter&face Einlesen\" lesen Sie die Touren Ihres Radcomputers ein.\r"
+      "3. Über \"&Datei\" -> \"Profil &Laden...\" öffnen Sie gespeicherte Profildateien.\r"
+      "4. Unter \"Date&nbank\" -> \"&Tourendaten...\" führen Sie Buch über Ihre Touren.");
+}
+
+void TFormMain::openFromCommandLine(const CommandLineAction& action) {
+  ws_.options.FullPath = action.path;
+  prompter_.warning("Die Datei " + action.path + " kann in dieser Version noch nicht geöffnet werden.");
+}
+
+}  // namespace alt
