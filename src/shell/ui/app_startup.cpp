@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QLibraryInfo>
 #include <QLockFile>
+#include <QTranslator>
 #include <QStandardPaths>
 #include <iostream>
 
@@ -20,6 +22,10 @@ int runAltimara(QApplication& app) {
   QApplication::setApplicationDisplayName("Altimara");
   // Charts are laid out for Arial; Liberation Sans has the same metrics and is always installed.
   QFont::insertSubstitution("Arial", "Liberation Sans");
+
+  // Qt's own buttons and dialogs speak German like the rest of the program.
+  QTranslator qtTexts;
+  if (qtTexts.load("qtbase_de", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) app.installTranslator(&qtTexts);
 
   Splash splash;
   splash.show();

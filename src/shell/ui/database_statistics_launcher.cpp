@@ -2,12 +2,10 @@
 
 #include "diary/ui/data_statistics_window.h"
 #include "model/workspace.h"
-#include "platform/qt_prompter.h"
 
 namespace alt {
 
-void openDatabaseStatistics(QWidget* parent, Workspace& workspace) {
-  QtPrompter prompter(parent);
+void openDatabaseStatistics(QWidget* parent, Workspace& workspace, Prompter& prompter) {
   TFormDatenbankstatistik window(workspace.options, prompter, parent);
   window.exec();
 }

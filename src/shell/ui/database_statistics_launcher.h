@@ -4,8 +4,9 @@ class QWidget;
 
 namespace alt {
 
+class Prompter;
 struct Workspace;
 
-void openDatabaseStatistics(QWidget* parent, Workspace& workspace);
+void openDatabaseStatistics(QWidget* parent, Workspace& workspace, Prompter& prompter);
 
 }  // namespace alt

@@ -28,7 +28,7 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-TFormMain::TFormMain(Workspace& workspace, ConfigStore& store, QtPrompter& prompter,
+TFormMain::TFormMain(Workspace& workspace, ConfigStore& store, Prompter& prompter,
                      std::filesystem::path programFolder, std::vector<std::string> args, Splash* splash)
     : ws_(workspace), store_(store), prompter_(prompter), args_(std::move(args)), splash_(splash) {
   setWindowTitle("Altimara");
@@ -37,8 +37,10 @@ TFormMain::TFormMain(Workspace& workspace, ConfigStore& store, QtPrompter& promp
   setCentralWidget(chart_);
   buildMenus();
   buildStatusBar();
-  prompter_.setParent(this);
-  prompter_.setProgressBar(progress_);
+  if (auto* qt = dynamic_cast<QtPrompter*>(&prompter_)) {
+    qt->setParent(this);
+    qt->setProgressBar(progress_);
+  }
 
   StartupServices services{store_, prompter_, *this, std::move(programFolder), {}};
   services.registerFileType = makeFileTypeRegistrar(services.programFolder, prompter_);
@@ -131,7 +133,7 @@ void TFormMain::AlsStandardSichern1Click() {
   }
 }
 
-void TFormMain::Datenbankstatistik1Click() { openDatabaseStatistics(this, ws_); }
+void TFormMain::Datenbankstatistik1Click() { openDatabaseStatistics(this, ws_, prompter_); }
 
 void TFormMain::About1Click() {
   QMessageBox::about(this, "Altimara",

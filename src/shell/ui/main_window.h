@@ -16,14 +16,14 @@ namespace alt {
 
 class ChartView;
 class ConfigStore;
-class QtPrompter;
+class Prompter;
 class Splash;
 struct Workspace;
 
 class TFormMain : public QMainWindow, public StartupView {
   Q_OBJECT
  public:
-  TFormMain(Workspace& workspace, ConfigStore& store, QtPrompter& prompter, std::filesystem::path programFolder,
+  TFormMain(Workspace& workspace, ConfigStore& store, Prompter& prompter, std::filesystem::path programFolder,
             std::vector<std::string> args, Splash* splash = nullptr);
   ~TFormMain() override;
 
@@ -67,7 +67,7 @@ class TFormMain : public QMainWindow, public StartupView {
 
   Workspace& ws_;
   ConfigStore& store_;
-  QtPrompter& prompter_;
+  Prompter& prompter_;
   std::vector<std::string> args_;
   QPointer<Splash> splash_;
   std::unique_ptr<StartupController> controller_;
