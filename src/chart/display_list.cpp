@@ -1,0 +1,102 @@
+#include "chart/display_list.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPen>
+
+namespace alt {
+namespace {
+
+template <typename T>
+std::vector<T> itemsOf(const std::vector<DisplayItem>& items) {
+  std::vector<T> out;
+  for (const auto& item : items) {
+    if (const auto* p = std::get_if<T>(&item)) out.push_back(*p);
+  }
+  return out;
+}
+
+void paintLine(QPainter& painter, const LineItem& line) {
+  QPen pen(line.colour, line.width);
+  // a solid line covers both of its end points; the square cap is what makes the raster engine
+  // draw the last one
+  pen.setCapStyle(Qt::SquareCap);
+  if (line.dotted) {
+    // one on, one off in pixels regardless of the pen width
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setDashPattern({1.0 / line.width, 1.0 / line.width});
+  }
+  painter.setPen(pen);
+  if (line.from == line.to) {
+    painter.drawPoint(line.from);
+  } else {
+    painter.drawLine(line.from, line.to);
+  }
+}
+
+void paintText(QPainter& painter, const TextItem& text) {
+  painter.setFont(text.font);
+  painter.setPen(text.colour);
+  painter.drawText(TextBounds(text), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text.text);
+}
+
+void paintRect(QPainter& painter, const RectItem& rect) {
+  if (rect.fill.isValid()) painter.fillRect(rect.rect, rect.fill);
+  if (rect.outline.isValid()) {
+    painter.setPen(QPen(rect.outline, 1));
+    painter.setBrush(Qt::NoBrush);
+    // drawRect with a 1-pixel pen covers width + 1 pixels; adjust to stay on the rectangle
+    painter.drawRect(rect.rect.adjusted(0, 0, -1, -1));
+  }
+}
+
+}  // namespace
+
+void DisplayList::line(QPoint from, QPoint to, const QColor& colour, bool dotted, int width) {
+  items.emplace_back(LineItem{from, to, colour, width, dotted});
+}
+
+void DisplayList::text(QPoint at, const QString& text, const QFont& font, const QColor& colour, TextAlign align) {
+  items.emplace_back(TextItem{at, text, font, colour, align});
+}
+
+void DisplayList::rect(const QRect& r, const QColor& fill, const QColor& outline) {
+  items.emplace_back(RectItem{r, fill, outline});
+}
+
+void DisplayList::append(const DisplayList& other) {
+  items.insert(items.end(), other.items.begin(), other.items.end());
+}
+
+std::vector<LineItem> DisplayList::lines() const { return itemsOf<LineItem>(items); }
+std::vector<TextItem> DisplayList::texts() const { return itemsOf<TextItem>(items); }
+std::vector<RectItem> DisplayList::rects() const { return itemsOf<RectItem>(items); }
+
+QRect TextBounds(const TextItem& item) {
+  const QFontMetrics metrics(item.font);
+  const int width = metrics.horizontalAdvance(item.text);
+  const int height = metrics.height();
+  int left = item.at.x();
+  if (item.align == TextAlign::Right) left -= width;
+  if (item.align == TextAlign::Centre) left -= width / 2;
+  return QRect(left, item.at.y(), width, height);
+}
+
+void PaintDisplayList(QPainter& painter, const DisplayList& list) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setBackgroundMode(Qt::TransparentMode);
+  for (const auto& item : list.items) {
+    std::visit(
+        [&](const auto& it) {
+          using T = std::decay_t<decltype(it)>;
+          if constexpr (std::is_same_v<T, LineItem>) paintLine(painter, it);
+          if constexpr (std::is_same_v<T, TextItem>) paintText(painter, it);
+          if constexpr (std::is_same_v<T, RectItem>) paintRect(painter, it);
+        },
+        item);
+  }
+  painter.restore();
+}
+
+}  // namespace alt
