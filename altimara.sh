@@ -21,8 +21,8 @@ case "$command" in
     cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DALTIMARA_TESTS=OFF -DALTIMARA_BENCH=OFF
     cmake --build build/release
     args=("$@")
-    if [ ${#args[@]} -eq 0 ] && [ -f build/release/share/demo/Demo.alp ]; then
-      args=(build/release/share/demo/Demo.alp)
+    if [ ${#args[@]} -eq 0 ] && [ -f build/release/demo/Demo.alp ]; then
+      args=(build/release/demo/Demo.alp)
     fi
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
       echo "No display found: starting Altimara on a virtual X server (xvfb-run)." >&2

@@ -70,8 +70,8 @@ bool CheckImportLimit(long long pointCount, Prompter& prompter) {
 
 bool CheckConcatenationLimit(long long lastIndex, long long appended, Prompter& prompter) {
   if (lastIndex + appended < kProfileSlots) return true;
-  prompter.error("Limit von " + std::to_string(kImportLimit) + " Datenpunkten erreicht!" + "\r" +
-                 "Die beiden ALP-Dateien können nicht miteinander verkettet werden.");
+  prompter.info("Limit von " + std::to_string(kImportLimit) + " Datenpunkten erreicht!" + "\r" +
+                "Die beiden ALP-Dateien können nicht miteinander verkettet werden.");
   return false;
 }
 

@@ -99,12 +99,12 @@ std::string formatTime(long long seconds) {
 
 std::optional<int> parseTime(std::string_view text) {
   text = trim(text);
-  int parts[3] = {0, 0, 0};
+  long long parts[3] = {0, 0, 0};
   int count = 0;
   while (count < 3) {
     const auto colon = text.find(':');
     auto field = text.substr(0, colon);
-    auto v = parseInt(field);
+    auto v = parseInteger(field);
     if (!v || *v < 0 || field.empty() || field.front() == '-' || field.front() == '+') return std::nullopt;
     parts[count++] = *v;
     if (colon == std::string_view::npos) break;
@@ -112,7 +112,9 @@ std::optional<int> parseTime(std::string_view text) {
     if (count == 3) return std::nullopt;
   }
   if (count < 2 || parts[1] > 59 || parts[2] > 59) return std::nullopt;
-  return parts[0] * 3600 + parts[1] * 60 + parts[2];
+  // Hours beyond what a day count in an int can hold are not a time but damage.
+  if (parts[0] > (INT32_MAX - 3599) / 3600) return std::nullopt;
+  return static_cast<int>(parts[0] * 3600 + parts[1] * 60 + parts[2]);
 }
 
 bool isValidDate(const Date& d) {

@@ -48,7 +48,9 @@ TEST(TimeText, FormatsAndParses) {
   EXPECT_EQ(parseTime("23:59:59"), 86399);
   EXPECT_EQ(parseTime("1:2:3"), 3723);
   EXPECT_EQ(parseTime("10:30"), 37800);
-  for (const char* bad : {"", "12", "12:60:00", "12:00:60", "a:b:c", "1:2:3:4", "-1:00:00", "12::00"}) {
+  EXPECT_EQ(parseTime("596522:59:59"), 596522 * 3600 + 3599);
+  for (const char* bad : {"", "12", "12:60:00", "12:00:60", "a:b:c", "1:2:3:4", "-1:00:00", "12::00",
+                          "596523:00:00", "99999999999:00:00"}) {
     EXPECT_FALSE(parseTime(bad).has_value()) << bad;
   }
 }
