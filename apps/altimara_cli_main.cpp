@@ -1,11 +1,18 @@
 // altimara-cli: the program's core without a window.
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <cstring>
 #include <iostream>
+#include <memory>
 
 #include "shell/cli.h"
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
+  // Drawing a chart needs fonts, and fonts need a graphical application; it draws off screen.
+  const bool draws = argc > 1 && std::strcmp(argv[1], "render") == 0;
+  if (draws && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  std::unique_ptr<QCoreApplication> app =
+      draws ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
   QCoreApplication::setOrganizationName("Lunavix");
   QCoreApplication::setApplicationName("Altimara");
   std::vector<std::string> args(argv + 1, argv + argc);

@@ -2,18 +2,23 @@
 
 #include <memory>
 
+#include "platform/clock.h"
 #include "platform/qsettings_store.h"
+#include "shell/cli_dump_commands.h"
+#include "shell/cli_profile_commands.h"
+#include "shell/cli_render_command.h"
 #include "shell/settings_io.h"
 #include "shell/version.h"
 
 namespace alt {
 namespace {
 
-constexpr const char* kUsage =
+const std::string kUsage = std::string(
     "Aufruf: altimara-cli <Befehl>\n"
     "\n"
     "Befehle:\n"
-    "  settings     alle gespeicherten Einstellungen als Name=Wert ausgeben\n"
+    "  settings     alle gespeicherten Einstellungen als Name=Wert ausgeben\n") +
+    kProfileCommandsUsage + kRenderCommandUsage + kDumpCommandsUsage +
     "  --version    Version ausgeben\n"
     "  --help       diese Hilfe\n";
 
@@ -36,7 +41,8 @@ class ReadOnlyStore : public ConfigStore {
   const ConfigStore& inner_;
 };
 
-int printSettings(std::ostream& out, std::ostream& err, ConfigStore* given) {
+// The settings as the program reads them at start, without changing the store.
+TOptions readOptions(ConfigStore* given, std::ostream& err) {
   std::unique_ptr<ConfigStore> own;
   if (!given) own = std::make_unique<QSettingsStore>();
   ReadOnlyStore store(given ? *given : *own);
@@ -44,6 +50,11 @@ int printSettings(std::ostream& out, std::ostream& err, ConfigStore* given) {
   const ReadSettingsResult result = ReadSettings(store, options);
   ApplyStartCorrections(options);
   for (const std::string& warning : result.warnings) err << "Warnung: " << warning << '\n';
+  return options;
+}
+
+int printSettings(std::ostream& out, std::ostream& err, ConfigStore* given) {
+  const TOptions options = readOptions(given, err);
   for (const std::string& line : StoredSettingLines(options)) out << line << '\n';
   return 0;
 }
@@ -61,6 +72,9 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     return 0;
   }
   if (command == "settings" && args.size() == 1) return printSettings(out, err, store);
+  if (IsProfileCommand(command)) return RunProfileCommand(args, readOptions(store, err), out, err);
+  if (IsRenderCommand(command)) return RunRenderCommand(args, readOptions(store, err), out, err);
+  if (IsDumpCommand(command)) return RunDumpCommand(args, readOptions(store, err), SystemClock(), out, err);
   if (command == "settings") err << "settings erwartet keine Parameter.\n\n";
   else if (!command.empty()) err << "Unbekannter Befehl: " << command << "\n\n";
   err << kUsage;

@@ -1,0 +1,162 @@
+// A full redraw of the profile chart of a 25000-point tour with every curve on, against drawing
+// the same points as one plain polyline and one filled polygon with QPainter, in the same run.
+// The chart reduces the tour to its pixel columns before drawing, so it should cost less than the
+// plain drawing of all points: the target is a ratio of at most 0.5 at 1920 × 1080.
+//
+// The plain polyline is drawn with the pen of the chart's profile line (`PStyle` 2, round caps and
+// joins), as drawing the profile without the reduction would. For comparison the counters also
+// give the plain drawing with a one-pixel pen, which Qt draws without a stroker and far cheaper.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <chrono>
+#include <cmath>
+#include <memory>
+#include <numbers>
+
+#include "chart/chart_renderer.h"
+#include "model/options.h"
+#include "model/profile_records.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// About 100 km over three passes, recorded every 2 s, with every channel and some annotations.
+std::unique_ptr<alt::TProfile> FullTour() {
+  auto p = std::make_unique<alt::TProfile>();
+  alt::TDKPType& s = p->series;
+  const int last = alt::kProfileSlots - 1;
+  for (int i = 0; i <= last; ++i) {
+    const double t = static_cast<double>(i) / last;
+    s.Distance[i] = 100.0 * t;
+    // a barometric altitude in whole metres
+    const double hills = std::sin(3 * std::numbers::pi * t);
+    s.Altitude[i] = static_cast<std::int32_t>(std::lround(600 + 700 * hills * hills + 40 * std::sin(i * 0.013)));
+    s.DaySeconds[i] = 8 * 3600 + 2 * i;
+    s.Pulse[i] = static_cast<std::uint16_t>(120 + 40 * std::sin(i * 0.002) + i % 7);
+    s.Speed[i] = 22 + 15 * std::sin(i * 0.004) + (i % 11) * 0.3;
+    s.Temperature[i] = 16 + 6 * std::sin(i * 0.0005);
+    s.Cadence[i] = static_cast<std::uint16_t>(80 + i % 13);
+    s.Power[i] = 180 + 90 * std::sin(i * 0.003);
+    s.Surface[i] = static_cast<std::uint16_t>(i % 3000 == 0 ? 1 + i / 3000 % 4 : 0);
+    s.Symbol[i] = static_cast<std::uint16_t>(i % 2500 == 1 ? 1 + i / 2500 % 41 : 0);
+    if (i % 2000 == 5) s.PointLabel[i].append("Wegpunkt ").append(std::to_string(i / 2000));
+  }
+  p->LastIndex = last;
+  p->header.MaxAltitude = s.Altitude[0];
+  for (int i = 1; i <= last; ++i) p->header.MaxAltitude = std::max(p->header.MaxAltitude, s.Altitude[i]);
+  p->header.Interval = 2;
+  p->header.TourDate = "14.08.2026";
+  p->header.AvgTemperature = 16;
+  for (int m = 1; m <= 10; ++m) {
+    s.MarkerPos[m] = m * 9.5;
+    s.MarkerHeight[m] = 1500;
+    s.MarkerText[m].append(m % 2 == 0 ? "-" : "").append(std::to_string(m)).append(" %");
+  }
+  p->MarkerCount = 10;
+  return p;
+}
+
+alt::TOptions AllCurvesOn(int width, int height) {
+  alt::TOptions o;
+  o.Pbreite = width;
+  o.Phoehe = height;
+  o.KV = {1, 1, 1};
+  o.KV2 = {1, 1};
+  o.PDiag = false;
+  o.XSkala = 10;
+  return o;
+}
+
+alt::ChartViewState WholeTourView(const alt::TProfile& p) {
+  alt::ChartViewState v;
+  v.zoom.endKm = p.series.Distance[p.LastIndex];
+  v.cadenceCurve = true;
+  v.powerCurve = true;
+  return v;
+}
+
+QPen ProfilePen(int width) { return QPen(Qt::black, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
+
+// The reference: every point of the tour as one polygon filled under the line and one polyline.
+QImage PlainDrawing(const alt::TProfile& p, int width, int height, const QPen& pen) {
+  QImage image(width, height, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  const double xScale = (width - 100) / p.series.Distance[p.LastIndex];
+  const int y0 = height - 100;
+  QPolygon line(p.LastIndex + 1);
+  for (int i = 0; i <= p.LastIndex; ++i) {
+    line[i] = QPoint(static_cast<int>(std::lround(50 + p.series.Distance[i] * xScale)),
+                     static_cast<int>(std::lround(y0 - p.series.Altitude[i] * 0.1)));
+  }
+  QPolygon area = line;
+  area << QPoint(line.last().x(), y0) << QPoint(50, y0);
+  QPainter painter(&image);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(Qt::yellow);
+  painter.drawPolygon(area);
+  painter.setPen(pen);
+  painter.drawPolyline(line);
+  return image;
+}
+
+void BM_ChartAgainstPlainDrawing(benchmark::State& state) {
+  const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+  const auto profile = FullTour();
+  const alt::TOptions options = AllCurvesOn(width, height);
+  const alt::ChartViewState view = WholeTourView(*profile);
+  const alt::ChartRequest request(*profile, options, view);
+
+  const QPen profilePen = ProfilePen(options.PStyle), onePixel(Qt::black, 1);
+
+  double chartSeconds = 0, plainSeconds = 0, onePixelSeconds = 0;
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    {
+      const alt::ChartDrawing drawing = alt::RenderChart(request);
+      benchmark::DoNotOptimize(drawing.image.constBits());
+    }
+    const auto t1 = Clock::now();
+    {
+      const QImage plain = PlainDrawing(*profile, width, height, profilePen);
+      benchmark::DoNotOptimize(plain.constBits());
+    }
+    const auto t2 = Clock::now();
+    {
+      const QImage thin = PlainDrawing(*profile, width, height, onePixel);
+      benchmark::DoNotOptimize(thin.constBits());
+    }
+    const auto t3 = Clock::now();
+    chartSeconds += std::chrono::duration<double>(t1 - t0).count();
+    plainSeconds += std::chrono::duration<double>(t2 - t1).count();
+    onePixelSeconds += std::chrono::duration<double>(t3 - t2).count();
+    state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["chart_ms"] = chartSeconds / n * 1e3;
+  state.counters["plain_ms"] = plainSeconds / n * 1e3;
+  state.counters["ratio"] = plainSeconds > 0 ? chartSeconds / plainSeconds : 0;
+  state.counters["plain_1px_ms"] = onePixelSeconds / n * 1e3;
+  state.counters["ratio_1px"] = onePixelSeconds > 0 ? chartSeconds / onePixelSeconds : 0;
+}
+BENCHMARK(BM_ChartAgainstPlainDrawing)
+    ->Args({800, 550})
+    ->Args({1920, 1080})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Text needs fonts, and fonts need a graphical application; it draws off screen.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

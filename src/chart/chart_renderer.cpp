@@ -1,0 +1,134 @@
+#include "chart/chart_renderer.h"
+
+#include <QPainter>
+#include <new>
+
+#include "chart/chart_axes.h"
+#include "chart/chart_curve_axes.h"
+#include "chart/chart_legend.h"
+#include "chart/fill_gradients.h"
+#include "chart/marker_sprites.h"
+#include "chart/percent_labels.h"
+#include "chart/point_extras.h"
+#include "chart/profile_background.h"
+#include "chart/profile_fill.h"
+#include "chart/zone_bands.h"
+
+namespace alt {
+namespace {
+
+constexpr int kPlainWhite = 14;
+
+// Few colours: no background gradient, and no picture behind a gradient or texture fill.
+const QImage* AdjustForLowColour(const ChartRequest& r, ChartColors& colors) {
+  if (!r.lowColourDisplay) return r.backgroundPicture;
+  if (colors.backgroundIndex > kPlainWhite) {
+    colors.backgroundIndex = kPlainWhite;
+    colors.background = Qt::white;
+  }
+  const int fill = colors.profileFillIndex;
+  if (IsFillGradient(fill) || IsFillTexture(fill)) return nullptr;
+  return r.backgroundPicture;
+}
+
+ChartViewState FlatView(const ChartViewState& view) {
+  ChartViewState flat = view;
+  flat.kind = ChartKind::Flat;
+  return flat;
+}
+
+void Baseline(QPainter& painter, const ChartLayout& l, const QColor& colour) {
+  painter.setPen(QPen(colour, 1));
+  painter.drawLine(kPlotLeft, l.y0, l.plotRight(), l.y0);
+}
+
+void BuildWithProgress(const ChartRequest& r, const ChartLayout& layout, CoordinateBuffer& buffer) {
+  BuildCoordinateBuffer(r.profile, layout, buffer);
+  if (!r.progress || buffer.empty()) return;
+  for (int k = buffer.first; k <= buffer.last; ++k) r.progress(k);
+}
+
+void DrawAxes(QPainter& painter, const ChartRequest& r, const ProfilePass& pass) {
+  const ChartFrame& frame = pass.frame;
+  DrawAltitudeAxis(painter, frame);
+  if (frame.layout.timeAxis) {
+    DrawTimeAxis(painter, frame);
+  } else {
+    DrawDistanceAxis(painter, frame);
+    if (frame.layout.sectionMode && r.hooks.sections) r.hooks.sections(painter, pass);
+  }
+  DrawFooter(painter, frame, r.profile.header);
+}
+
+void DrawSummaries(QPainter& painter, const ChartRequest& r, const ProfilePass& pass, const MarkerSprites& sprites) {
+  if (r.hooks.tourInfoBox) r.hooks.tourInfoBox(painter, pass);
+  DrawLegend(painter, r.options, pass.frame, sprites);
+  DrawDistanceLines(painter, pass.frame);
+  if (!pass.layout().timeAxis) DrawPercentLabels(painter, pass);
+}
+
+void DrawFlatChart(QImage& image, const ChartRequest& r, const ChartViewState& view, ChartDrawing& out) {
+  ChartColors colors = ResolveChartColors(r.options);
+  const QImage* picture = AdjustForLowColour(r, colors);
+  const ChartFonts fonts = ResolveChartFonts(r.options);
+  const ChartLayout layout = computeLayout(r.options, FiguresFor(r.profile, view), view);
+  const ChartFrame frame{layout, colors, fonts};
+  CoordinateBuffer buffer;
+  const ProfilePass pass{r.profile, r.options, view, frame, buffer};
+  const MarkerSprites sprites;
+  out.status = StatusTextsFor(r.profile);
+
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  DrawBackground(painter, image.size(), colors, picture);
+  DrawZoneBands(painter, r.options, frame);
+  BuildWithProgress(r, layout, buffer);
+  FillProfile(painter, pass);
+  Baseline(painter, layout, colors.axis);
+  if (r.hooks.valueRowHeaders) r.hooks.valueRowHeaders(painter, pass);
+  PointVisitor onPoint;
+  if (r.hooks.valueRowPoint) onPoint = [&](int k) { r.hooks.valueRowPoint(painter, pass, k); };
+  DrawSurfacePass(painter, pass, onPoint);
+  DrawAxes(painter, r, pass);
+  DrawPointExtras(painter, pass, sprites);
+  DrawCurveAxes(painter, frame);
+  DrawGradientDiagramFrame(painter, frame);
+  DrawSummaries(painter, r, pass, sprites);
+
+  out.hasPoints = !buffer.empty();
+  out.firstDistance = buffer.firstDistance;
+  out.lastDistance = buffer.lastDistance;
+  out.firstAltitude = buffer.firstAltitude;
+  out.lastAltitude = buffer.lastAltitude;
+}
+
+}  // namespace
+
+ChartDrawing RenderChart(const ChartRequest& r) {
+  ChartDrawing out;
+  const int W = r.options.Pbreite, H = r.options.Phoehe;
+  if (W <= 0 || H <= 0 || W > kMaxChartSide || H > kMaxChartSide) return out;
+  try {
+    QImage image(W, H, QImage::Format_RGB32);
+    if (image.isNull()) return out;
+    DrawFlatChart(image, r, FlatView(r.view), out);
+    out.image = std::move(image);
+  } catch (const std::bad_alloc&) {
+    out = ChartDrawing{};
+  }
+  return out;
+}
+
+bool PresentChart(const ChartDrawing& drawing, const ChartPresenter& present) {
+  if (!drawing.ok()) return false;
+  if (present) present(drawing.image);
+  return true;
+}
+
+ChartDrawing DrawProfileChart(const ChartRequest& request, const ChartPresenter& present) {
+  ChartDrawing drawing = RenderChart(request);
+  PresentChart(drawing, present);
+  return drawing;
+}
+
+}  // namespace alt

@@ -1,0 +1,30 @@
+#pragma once
+// Draws a polyline that is dense in x as one filled rectangle per pixel column. Where the line
+// steps at most one column at a time, the pixels it covers in a column form one unbroken run
+// (it is continuous), so a whole tour's curve becomes at most one rectangle per column: one
+// drawRects call instead of tens of thousands of line segments. Steps over more than one column
+// (a zoomed-in chart) stay lines drawn with the pen.
+//
+// A step from one column to the next splits its rows at the middle, the first half belonging to
+// the column it leaves, as the rasteriser draws a steep line. Wider pens widen every rectangle to
+// the pen's width on both axes, the sweep of a square pen.
+#include <QLine>
+#include <QPainter>
+#include <QPen>
+#include <QPolygon>
+#include <QRect>
+#include <QVector>
+
+namespace alt {
+
+struct ColumnSpans {
+  QVector<QRect> rects;   // filled with the pen's colour
+  QVector<QLine> lines;   // drawn with the pen
+};
+
+ColumnSpans PlanColumnSpans(const QPolygon& line, int penWidth);
+
+// Draws `line` as PlanColumnSpans plans it. A line of fewer than two points draws nothing.
+void DrawColumnPolyline(QPainter& painter, const QPolygon& line, const QPen& pen);
+
+}  // namespace alt

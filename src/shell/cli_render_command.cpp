@@ -1,0 +1,126 @@
+#include "shell/cli_render_command.h"
+#include "shell/load_view.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QString>
+#include <memory>
+#include <optional>
+
+#include "analysis/power_estimate.h"
+#include "chart/chart_axes.h"
+#include "chart/chart_renderer.h"
+#include "model/workspace.h"
+#include "platform/cli_prompter.h"
+#include "platform/number_format.h"
+#include "shell/profile_commands.h"
+#include "shell/profile_commands_messages.h"
+
+namespace alt {
+namespace {
+
+constexpr int kExitRefused = 1;
+constexpr int kExitUsage = 2;
+
+// The picture sizes the settings accept.
+constexpr int kMinWidth = 600, kMaxWidth = 2500;
+constexpr int kMinHeight = 300, kMaxHeight = 1500;
+
+struct RenderArgs {
+  std::string file;
+  std::string png;
+  std::optional<int> width, height;
+  bool timeAxis = false;
+};
+
+std::optional<int> SizeArg(const std::string& text, int low, int high) {
+  const auto value = parseInt(text);
+  if (!value || *value < low || *value > high) return std::nullopt;
+  return value;
+}
+
+std::optional<RenderArgs> ParseRenderArgs(const std::vector<std::string>& args) {
+  RenderArgs a;
+  std::vector<std::string> files;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--time-axis") {
+      a.timeAxis = true;
+    } else if ((arg == "--width" || arg == "--height") && i + 1 < args.size()) {
+      const bool width = arg == "--width";
+      const auto size = width ? SizeArg(args[++i], kMinWidth, kMaxWidth) : SizeArg(args[++i], kMinHeight, kMaxHeight);
+      if (!size) return std::nullopt;
+      (width ? a.width : a.height) = size;
+    } else if (arg.rfind("--", 0) != 0) {
+      files.push_back(arg);
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (files.size() != 2) return std::nullopt;
+  a.file = files[0];
+  a.png = files[1];
+  return a;
+}
+
+bool MultiDayTour(const TProfile& p) {
+  const auto total = parseTime(p.header.TotalTime);
+  return total && *total / 3600 >= 25;
+}
+
+int Render(const RenderArgs& a, const TOptions& options, std::ostream& out, std::ostream& err) {
+  if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+    err << "render braucht eine grafische Anwendung (QGuiApplication).\n";
+    return kExitRefused;
+  }
+  CliPrompter prompter(err);
+  auto ws = std::make_unique<Workspace>();
+  ws->options = options;
+  const LoadProfileResult loaded = LoadProfile(*ws, prompter, true, false, a.file);
+  if (!loaded.loaded) {
+    if (loaded.status == ProfileReadStatus::Incompatible) prompter.error(kDkpIncompatibleText);
+    if (!loaded.detail.empty()) err << "  (" << loaded.detail << ")\n";
+    return kExitRefused;
+  }
+  bool timeAxis = a.timeAxis;
+  if (timeAxis && MultiDayTour(ws->profile)) {
+    prompter.message(MsgKind::Information, kMultiDayText, BtnOk);
+    timeAxis = false;
+  }
+  TOptions& o = ws->options;
+  if (a.width) o.Pbreite = *a.width;
+  if (a.height) o.Phoehe = *a.height;
+  CurvesAfterLoad(o, loaded);
+  const ChartViewState view = ViewAfterLoad(ws->profile, loaded, timeAxis);
+  QImage background;
+  if (!loaded.background.empty()) background.load(QString::fromStdString(loaded.background.string()));
+  ChartRequest request{ws->profile, o, view};
+  if (!background.isNull()) request.backgroundPicture = &background;
+  const ChartDrawing drawing = RenderChart(request);
+  if (!drawing.ok()) {
+    err << "Das Profil konnte nicht gezeichnet werden.\n";
+    return kExitRefused;
+  }
+  if (!drawing.image.save(QString::fromStdString(a.png), "PNG")) {
+    err << "Bild konnte nicht gespeichert werden: " << a.png << '\n';
+    return kExitRefused;
+  }
+  out << drawing.status.points << drawing.status.interval << '\n';
+  return 0;
+}
+
+}  // namespace
+
+bool IsRenderCommand(const std::string& command) { return command == "render"; }
+
+int RunRenderCommand(const std::vector<std::string>& args, const TOptions& options, std::ostream& out,
+                     std::ostream& err) {
+  const auto a = ParseRenderArgs(args);
+  if (!a) {
+    err << "Falscher Aufruf von render.\n\nBefehle:\n" << kRenderCommandUsage;
+    return kExitUsage;
+  }
+  return Render(*a, options, out, err);
+}
+
+}  // namespace alt

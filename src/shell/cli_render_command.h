@@ -1,0 +1,25 @@
+#pragma once
+// altimara-cli render: draws the chart of a profile file with the stored settings, as the main
+// window would after loading it, and writes it as a PNG picture. Needs a QGuiApplication (fonts);
+// the tool's main creates one for this command.
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "model/options.h"
+
+namespace alt {
+
+inline constexpr const char* kRenderCommandUsage =
+    "  render DATEI.alp AUS.png [--width B] [--height H] [--time-axis]\n"
+    "                                    das Profil mit den gespeicherten Einstellungen als PNG\n"
+    "                                    zeichnen (Bildgröße aus der Datei, wenn nicht angegeben)\n";
+
+bool IsRenderCommand(const std::string& command);
+
+// `args` starts with "render". Exit code 0 when the picture was written, 1 when the program
+// refused (file not loaded, picture not drawn or not written), 2 for a malformed command line.
+int RunRenderCommand(const std::vector<std::string>& args, const TOptions& options, std::ostream& out,
+                     std::ostream& err);
+
+}  // namespace alt

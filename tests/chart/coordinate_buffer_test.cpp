@@ -1,0 +1,103 @@
+#include "chart/coordinate_buffer.h"
+
+#include <gtest/gtest.h>
+
+#include "profile_chart_fixtures.h"
+
+namespace alt {
+namespace {
+
+using testing::ChartOptions;
+using testing::ChartPoint;
+using testing::DistanceView;
+using testing::MakeChartProfile;
+
+struct Built {
+  ChartLayout layout;
+  CoordinateBuffer buffer;
+};
+
+Built Build(const TProfile& p, const TOptions& o, const ChartViewState& v) {
+  Built b{computeLayout(o, FiguresFor(p, v), v), {}};
+  BuildCoordinateBuffer(p, b.layout, b.buffer);
+  return b;
+}
+
+TEST(CoordinateBuffer, PositionsOfTheWholeTour) {
+  const auto p = testing::HillProfile();
+  const Built b = Build(*p, ChartOptions(), DistanceView(0, 5));
+  ASSERT_EQ(b.layout.y0, 360);
+  EXPECT_EQ(b.buffer.first, 0);
+  EXPECT_EQ(b.buffer.last, 5);
+  EXPECT_EQ(b.buffer.beyond, -1);
+  const int xs[] = {50, 150, 250, 350, 450, 550};
+  // 0 m lies on the baseline, held at the profile floor 2 px above it
+  const int ys[] = {358, 310, 260, 260, 310, 358};
+  for (int k = 0; k <= 5; ++k) {
+    EXPECT_EQ(b.buffer.x[k], xs[k]) << k;
+    EXPECT_EQ(b.buffer.y[k], ys[k]) << k;
+  }
+  EXPECT_EQ(b.buffer.segmentStart(0), QPoint(50, 358));
+  EXPECT_EQ(b.buffer.segmentStart(3), QPoint(250, 260));
+  EXPECT_EQ(b.buffer.highestAltitude, 1000);
+}
+
+TEST(CoordinateBuffer, ZoomedWindowStartsAtTheLeftEdgeAndEndsAtTheRightOne) {
+  auto p = testing::HillProfile();
+  p->series.Surface[0] = 3;
+  p->series.Surface[1] = 9;  // not a surface: the earlier code stays in force
+  const Built b = Build(*p, ChartOptions(), DistanceView(1.5, 3.5));
+  EXPECT_EQ(b.buffer.first, 2);
+  EXPECT_EQ(b.buffer.last, 3);
+  EXPECT_EQ(b.buffer.beyond, 4);
+  EXPECT_EQ(b.buffer.carriedSurface, 3);
+  // 2 km → (2 − 1.5) × 250 + 50
+  EXPECT_EQ(b.buffer.x[2], 175);
+  EXPECT_EQ(b.buffer.segmentStart(2), QPoint(50, 260));
+  EXPECT_EQ(b.buffer.point(4), QPoint(b.layout.plotRight(), b.buffer.y[3]));
+  EXPECT_DOUBLE_EQ(b.buffer.firstDistance, 2);
+  EXPECT_DOUBLE_EQ(b.buffer.lastDistance, 3);
+}
+
+TEST(CoordinateBuffer, TimeAxisUsesElapsedTimeAcrossMidnight) {
+  // 23:30 → 00:30
+  const auto p = MakeChartProfile({{0, 100, 0, 0, 20, 0, 0, "", 0, 0, 84600},
+                                   {0, 200, 0, 0, 20, 0, 0, "", 0, 0, 86399},
+                                   {0, 300, 0, 0, 20, 0, 0, "", 0, 0, 1800}});
+  ChartViewState v = testing::TimeView(0, 3600, 84600);
+  const Built b = Build(*p, ChartOptions(), v);
+  EXPECT_EQ(b.buffer.first, 0);
+  EXPECT_EQ(b.buffer.last, 2);
+  EXPECT_EQ(b.buffer.x[0], 50);
+  EXPECT_EQ(b.buffer.x[2], 50 + 500);  // 3600 s of 3600
+  EXPECT_EQ(b.buffer.x[1], TimeToX(b.layout, 1799));
+}
+
+TEST(CoordinateBuffer, AWindowAfterTheTourHoldsNoPoint) {
+  const auto p = testing::HillProfile();
+  const Built b = Build(*p, ChartOptions(), DistanceView(6, 9));
+  EXPECT_TRUE(b.buffer.empty());
+  EXPECT_EQ(b.buffer.count(), 0);
+  EXPECT_EQ(b.buffer.beyond, -1);
+}
+
+TEST(CoordinateBuffer, FarOffValuesAreHeldAtTheDrawingLimit) {
+  const auto p = MakeChartProfile({{0, 0}, {1, 2'000'000'000}, {1e12, -2'000'000'000}});
+  const Built b = Build(*p, ChartOptions(), DistanceView(0, 1));
+  EXPECT_EQ(b.buffer.y[1], -kDrawCoordLimit);
+  EXPECT_EQ(b.buffer.beyond, 2);
+  const Built wide = Build(*p, ChartOptions(), DistanceView(0, 2e12));
+  EXPECT_LE(std::abs(wide.buffer.x[2]), kDrawCoordLimit);
+  EXPECT_EQ(wide.buffer.y[2], wide.layout.profileFloor);
+}
+
+TEST(CoordinateBuffer, DistancesGoingBackwardsStopAtTheFirstPointPastTheWindow) {
+  const auto p = MakeChartProfile({{0, 100}, {3, 200}, {1, 300}, {2, 400}});
+  const Built b = Build(*p, ChartOptions(), DistanceView(0, 2));
+  EXPECT_EQ(b.buffer.first, 0);
+  EXPECT_EQ(b.buffer.last, 0);
+  EXPECT_EQ(b.buffer.beyond, 1);
+}
+
+}  // namespace
+}  // namespace alt
