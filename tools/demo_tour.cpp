@@ -57,16 +57,17 @@ constexpr struct {
 void BuildDemoTour(TProfile& p, TOptions& options, int pointCount) {
   Noise noise;
   TDKPType& s = p.series;
-  double km = 0, clock = kStart, pulse = 105, temp = 17.5;
+  double km = 0, clock = kStart, pulse = 105, temp = 17.5, cruise = 22;
   int n = 0;
   const int limit = pointCount > 0 ? std::min(pointCount, kProfileSlots) : kProfileSlots;
   for (; n < limit; ++n) {
     const double alt = altitudeAt(km);
     const double grade = (altitudeAt(km + 0.05) - alt) / 50.0 * 100.0;  // percent
-    double speed = grade > 0 ? 27.0 - 2.3 * grade : 27.0 - 3.1 * grade;
-    speed = std::clamp(speed + 1.5 * noise.next(), 6.5, 58.0);
+    const double target = std::clamp(grade > 0 ? 27.0 - 2.3 * grade : 27.0 - 3.1 * grade, 6.5, 58.0);
+    cruise += (target - cruise) * 0.04 + 0.4 * noise.next();  // a rider does not change pace at once
+    double speed = std::clamp(cruise, 5.0, 58.0);
     if (n > 0 && n % 911 == 0) speed = 0;  // a short stop now and then
-    pulse += (std::clamp(118 + 5.2 * grade, 92.0, 183.0) - pulse) * 0.08 + noise.next();
+    pulse += (std::clamp(118 + 5.2 * grade, 92.0, 183.0) - pulse) * 0.03 + 0.6 * noise.next();
     temp += ((19.5 + km * 0.05 - (alt - 460) * 0.0065) - temp) * 0.05;
 
     s.Distance[n] = km;

@@ -1,0 +1,122 @@
+#include "import/zel_import.h"
+
+#include "analysis/power_estimate.h"
+#include "import/zel4_decoder.h"
+#include "import/zel4_pro_decoder.h"
+#include "import/zel5_decoder.h"
+#include "model/tour_length.h"
+#include "platform/number_format.h"
+
+namespace alt {
+namespace {
+
+std::vector<std::string> splitFields(const std::string& line) {
+  std::vector<std::string> fields(1);
+  for (char c : line) {
+    if (c == ';') fields.emplace_back();
+    else fields.back() += c;
+  }
+  return fields;
+}
+
+// The host of the import sees what the decoder reported only when the import succeeded.
+class ForwardingHost : public IDecodeHost {
+ public:
+  explicit ForwardingHost(IDecodeHost& inner) : inner_(inner) {}
+  void progress(int position, int maximum) override { inner_.progress(position, maximum); }
+  void hideProgress() override { inner_.hideProgress(); }
+  void pulseCurveOff() override { pulseOff = true; }
+  void noTimeAxis() override { timeAxisOff = true; }
+  bool pulseOff = false, timeAxisOff = false;
+
+ private:
+  IDecodeHost& inner_;
+};
+
+void commit(Workspace& ws, std::unique_ptr<TProfile> staged, std::uint8_t sourceCode) {
+  ws.profile = std::move(*staged);
+  TOptions& o = ws.options;
+  o.SourceCode = sourceCode;
+  o.Loaded = true;
+  o.Changed = false;
+  o.DPAR[2] = LowerChartBound(ws.profile.header.MinAltitude, o.DPAR[2]);
+  o.XSkala = AxisStepForDistance(TourLength(ws.profile));
+  EstimateProfilePower(ws.profile, o);
+}
+
+std::uint8_t sourceCodeOfClass(int deviceClass) {
+  switch (deviceClass) {
+    case 3: return 11;
+    case 4: return 12;
+    default: return 2;
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<TVelmoDirekt> CreateScanner(int dumpKind, const Clock& clock) {
+  if (dumpKind == kDumpKindZel5) return std::make_unique<TVelmoDirektImportH5>(clock);
+  if (dumpKind == kDumpKindPro) return std::make_unique<TVelmoDirektImportPro>(clock);
+  return std::make_unique<TVelmoDirektImport>(clock);
+}
+
+std::unique_ptr<TVelmoDirekt> CreateExtractor(int deviceClass, const Clock& clock) {
+  switch (deviceClass) {
+    case 1:
+    case 2: return std::make_unique<TVelmoDirektImport>(clock);
+    case 3: return std::make_unique<TVelmoDirektImportPro>(clock);
+    case 4: return std::make_unique<TVelmoDirektImportH5>(clock);
+    default: return nullptr;
+  }
+}
+
+std::optional<ZelTourLine> ParseTourLine(const std::string& line) {
+  const std::vector<std::string> f = splitFields(line);
+  if (f.size() != 9) return std::nullopt;
+  const auto altitude = parseInt(f[5]), header = parseInt(f[6]), end = parseInt(f[7]), period = parseInt(f[8]);
+  if (!altitude || !header || !end || !period) return std::nullopt;
+  return ZelTourLine{f[0], f[1], f[2], f[3], f[4], *altitude, *header, *end, *period};
+}
+
+ZelListing ListDump(const DumpImage& dump, const Clock& clock) {
+  ZelListing listing;
+  auto scanner = CreateScanner(DetectDumpKindOfBytes(dump.bytes), clock);
+  scanner->SetDump(dump);
+  listing.result = scanner->ScanDump();
+  listing.lines = scanner->TourList();
+  listing.deviceClass = DeviceClassOfCode(scanner->Kopfdaten().DeviceCode);
+  return listing;
+}
+
+ZelImportResult ImportZelTour(Workspace& ws, const DumpImage& dump, const ZelListing& listing, int tourNumber,
+                              const Clock& clock, IDecodeHost& host) {
+  ZelImportResult result;
+  const bool listed = tourNumber >= 1 && tourNumber < static_cast<int>(listing.lines.size());
+  const auto line = listed ? ParseTourLine(listing.lines[tourNumber]) : std::nullopt;
+  const std::string name = "Tour" + std::to_string(tourNumber);
+  auto extractor = CreateExtractor(listing.deviceClass, clock);
+  if (!line || !extractor) {
+    result.message = name + " ist korrupt. \r\nTourdaten konnten nicht extrahiert werden!";
+    return result;
+  }
+  extractor->SetDump(dump);
+  extractor->SetHeader(TVelmoHeader{line->startTime + ":00", line->duration, name, line->date});
+  auto staged = std::make_unique<TProfile>();
+  ForwardingHost forward(host);
+  if (!extractor->ExtractTour(line->headerPosition, line->endPosition, listing.deviceClass, *staged,
+                              DecodeSettingsFrom(ws.options), forward)) {
+    result.message = extractor->ErrorCode() > kDumpChecksumWrong
+                         ? DumpResultMessage(extractor->ErrorCode(), dump.fileName)
+                         : name + " ist korrupt. \r\nTourdaten konnten nicht extrahiert werden!";
+    return result;
+  }
+  commit(ws, std::move(staged), sourceCodeOfClass(listing.deviceClass));
+  if (forward.pulseOff) host.pulseCurveOff();
+  if (forward.timeAxisOff) host.noTimeAxis();
+  result.ok = true;
+  result.pulseCurveOff = forward.pulseOff;
+  result.noTimeAxis = forward.timeAxisOff;
+  return result;
+}
+
+}  // namespace alt
