@@ -11,10 +11,13 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
+#include <QToolBar>
 
 #include "model/clear_profile.h"
+#include "chart/chart_renderer.h"
 #include "model/workspace.h"
 #include "platform/qt_prompter.h"
+#include "shell/load_view.h"
 #include "shell/settings_io.h"
 #include "shell/ui/chart_view.h"
 #include "shell/ui/database_statistics_launcher.h"
@@ -36,6 +39,7 @@ TFormMain::TFormMain(Workspace& workspace, ConfigStore& store, Prompter& prompte
   chart_ = new ChartView(this);
   setCentralWidget(chart_);
   buildMenus();
+  buildValueBar();
   buildStatusBar();
   if (auto* qt = dynamic_cast<QtPrompter*>(&prompter_)) {
     qt->setParent(this);
@@ -52,6 +56,10 @@ TFormMain::~TFormMain() = default;
 
 void TFormMain::buildMenus() {
   QMenu* file = menuBar()->addMenu("&Datei");
+  file->addAction("Profil &Laden...", this, &TFormMain::DateiLaden1Click);
+  file->addAction("Profil &Speichern", this, &TFormMain::ProfilSpeichern1Click);
+  file->addAction("Speichern &unter...", this, &TFormMain::SpeichernUnter1Click);
+  file->addSeparator();
   file->addAction("&Beenden", this, &TFormMain::Beenden1Click);
 
   QMenu* settings = menuBar()->addMenu("&Einstellungen");
@@ -65,6 +73,93 @@ void TFormMain::buildMenus() {
 
   userAction_ = menuBar()->addAction("&User");
   userAction_->setObjectName("UserCommand");
+}
+
+void TFormMain::buildValueBar() {
+  valueBar_ = new QToolBar("&Werteleiste", this);
+  valueBar_->setObjectName("ValueBar");
+  valueBar_->setMovable(false);
+  static const char* captions[] = {"Distanz", "Bergauf", "Bergab", "Fahrzeit", "AVT",
+                                   "MAXT",    "AVP",     "MAXP",   "Ausschnitt"};
+  for (int i = 0; i < 9; ++i) {
+    auto* caption = new QLabel(QString(" %1: ").arg(captions[i]), valueBar_);
+    caption->setStyleSheet("color: #555;");
+    values_[i] = new QLabel(valueBar_);
+    values_[i]->setMinimumWidth(60);
+    valueBar_->addWidget(caption);
+    valueBar_->addWidget(values_[i]);
+  }
+  addToolBar(Qt::BottomToolBarArea, valueBar_);
+}
+
+QStringList TFormMain::valueBarTexts() const {
+  QStringList out;
+  for (QLabel* l : values_) out << l->text();
+  return out;
+}
+
+void TFormMain::updateValueBar() {
+  if (!ws_.options.Loaded) return;
+  figures_ = WindowStats(ws_.profile, ws_.options, view_.zoom, figures_);
+  const std::string* texts[] = {&figures_.distanceText, &figures_.climbText,   &figures_.descentText,
+                                &figures_.ridingTimeText, &figures_.avgSpeedText, &figures_.maxSpeedText,
+                                &figures_.avgPulseText,  &figures_.maxPulseText, &figures_.rangeText};
+  for (int i = 0; i < 9; ++i) values_[i]->setText(q(*texts[i]).replace("\r\n", " - "));
+}
+
+void TFormMain::renewTitle() { setWindowTitle(q(WindowTitleFor(ws_.options))); }
+
+void TFormMain::rebuildChart() {
+  if (!ws_.options.Loaded) return;
+  QImage background;
+  if (!ws_.options.BackgroundPicture.empty()) background.load(q(ws_.options.BackgroundPicture));
+  ChartRequest request(ws_.profile, ws_.options, view_);
+  if (!background.isNull()) request.backgroundPicture = &background;
+  prompter_.setBusy(true);
+  const ChartDrawing drawing = DrawProfileChart(request, [this](const QImage& image) { chart_->setPicture(image); });
+  prompter_.setBusy(false);
+  points_->setText(" Punkte: " + QString::number(ws_.profile.LastIndex + 1));
+  interval_->setText(" HRM-Intervall: " + QString::number(ws_.profile.header.Interval));
+  pixels_->setText(QString("Pixel: %1*%2").arg(ws_.options.Pbreite).arg(ws_.options.Phoehe));
+  updateValueBar();
+}
+
+bool TFormMain::loadFrom(const std::filesystem::path& path, bool addToRecent) {
+  const LoadProfileResult result = LoadProfile(ws_, prompter_, true, addToRecent, path);
+  applyLoad(result);
+  return result.loaded;
+}
+
+void TFormMain::applyLoad(const LoadProfileResult& result) {
+  if (!result.attempted) return;
+  if (!result.loaded) {
+    chart_->createPicture(ws_.options.Pbreite, ws_.options.Phoehe);
+    renewTitle();
+    return;
+  }
+  CurvesAfterLoad(ws_.options, result);
+  if (!result.background.empty()) ws_.options.BackgroundPicture = result.background.string();
+  view_ = ViewAfterLoad(ws_.profile, result, false);
+  figures_ = WindowFigures{};
+  stretchPercent_ = result.stretchBoxValue;
+  rebuildChart();
+  lamp_->setToolTip(kProfileUnchangedHint);
+  renewTitle();
+}
+
+void TFormMain::DateiLaden1Click() {
+  if (!AskToSaveChanges(ws_, prompter_)) return;
+  applyLoad(LoadProfile(ws_, prompter_, false, true));
+}
+
+void TFormMain::ProfilSpeichern1Click() {
+  if (!ws_.options.Loaded) return;
+  if (SaveProfile(ws_, prompter_)) renewTitle();
+}
+
+void TFormMain::SpeichernUnter1Click() {
+  if (!ws_.options.Loaded) return;
+  if (SaveProfileAs(ws_, prompter_)) renewTitle();
 }
 
 void TFormMain::buildStatusBar() {
@@ -112,6 +207,10 @@ WindowState TFormMain::currentState() const {
 }
 
 void TFormMain::closeEvent(QCloseEvent* event) {
+  if (!shutDown_ && !AskToSaveChanges(ws_, prompter_)) {
+    event->ignore();
+    return;
+  }
   if (!shutDown_) {
     TOptions& o = ws_.options;
     if (currentState() == WindowState::Normal) {
@@ -218,6 +317,10 @@ void TFormMain::runFirstStepsAssistant() {
 }
 
 void TFormMain::openFromCommandLine(const CommandLineAction& action) {
+  if (action.kind == CommandLineAction::LoadAlp) {
+    loadFrom(action.path, true);
+    return;
+  }
   ws_.options.FullPath = action.path;
   prompter_.warning("Die Datei " + action.path + " kann in dieser Version noch nicht geöffnet werden.");
 }

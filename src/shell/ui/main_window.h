@@ -3,14 +3,19 @@
 // commands that exist so far, and runs the start-up and shutdown steps.
 #include <QMainWindow>
 #include <QPointer>
+#include <array>
 #include <memory>
 
+#include "chart/chart_view_state.h"
+#include "model/window_stats.h"
+#include "shell/profile_commands.h"
 #include "shell/startup_controller.h"
 #include "shell/startup_view.h"
 
 class QLabel;
 class QProgressBar;
 class QAction;
+class QToolBar;
 
 namespace alt {
 
@@ -31,6 +36,13 @@ class TFormMain : public QMainWindow, public StartupView {
   ChartView* chart() const { return chart_; }
   QString statusText(int field) const;  // 0 points, 1 interval, 2 pixels, 3 lamp hint
   QAction* userCommand() const { return userAction_; }
+  // The nine texts of the value bar, in its order.
+  QStringList valueBarTexts() const;
+
+  // Loads a profile file as "Profil &Laden..." does with a given file; true when loaded.
+  bool loadFrom(const std::filesystem::path& path, bool addToRecent);
+  // Redraws the chart of the current profile and refreshes the value bar and the status fields.
+  void rebuildChart();
 
   // StartupView
   void splashStep(int step) override;
@@ -55,6 +67,9 @@ class TFormMain : public QMainWindow, public StartupView {
   void closeEvent(QCloseEvent* event) override;
 
  private slots:
+  void DateiLaden1Click();
+  void ProfilSpeichern1Click();
+  void SpeichernUnter1Click();
   void Beenden1Click();
   void AlsStandardSichern1Click();
   void Datenbankstatistik1Click();
@@ -63,6 +78,10 @@ class TFormMain : public QMainWindow, public StartupView {
  private:
   void buildMenus();
   void buildStatusBar();
+  void buildValueBar();
+  void applyLoad(const LoadProfileResult& result);
+  void updateValueBar();
+  void renewTitle();
   WindowState currentState() const;
 
   Workspace& ws_;
@@ -79,6 +98,10 @@ class TFormMain : public QMainWindow, public StartupView {
   QLabel* position_ = nullptr;
   QProgressBar* progress_ = nullptr;
   QAction* userAction_ = nullptr;
+  QToolBar* valueBar_ = nullptr;
+  std::array<QLabel*, 9> values_{};
+  ChartViewState view_;
+  WindowFigures figures_;
   int stretchPercent_ = 10;
   bool shownOnce_ = false;
   bool shutDown_ = false;
