@@ -8,27 +8,19 @@
 #include "platform/scripted_prompter.h"
 #include "settings_test_support.h"
 #include "shell/cli.h"
+#include "cli_run_support.h"
 #include "shell/profile_commands.h"
 #include "zel_dump_builder.h"
 
 namespace alt {
 namespace {
 
-struct CliRun {
-  int rc = 0;
-  std::string out, err;
-};
+using testing::CliRun;
+using testing::RunCliCaptured;
 
 class CliDump : public ::testing::Test {
  protected:
-  CliRun run(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    CliRun r;
-    r.rc = runCli(args, out, err, &store_);
-    r.out = out.str();
-    r.err = err.str();
-    return r;
-  }
+  CliRun run(const std::vector<std::string>& args) { return RunCliCaptured(args, store_); }
   std::string path(const std::string& name) const { return (dir_.path() / name).string(); }
   std::string writeDump(const std::string& bytes) {
     std::ofstream(path("Connect.dat"), std::ios::binary) << bytes;

@@ -9,6 +9,7 @@
 #include "model/profile_fixtures.h"
 #include "settings_test_support.h"
 #include "shell/cli.h"
+#include "cli_run_support.h"
 
 namespace alt {
 namespace {
@@ -19,21 +20,12 @@ using testing::JoinCrLf;
 using testing::SampleChart;
 using testing::SmallFileLines;
 
-struct CliRun {
-  int rc = 0;
-  std::string out, err;
-};
+using testing::CliRun;
+using testing::RunCliCaptured;
 
 class CliProfile : public ::testing::Test {
  protected:
-  CliRun run(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    CliRun r;
-    r.rc = runCli(args, out, err, &store_);
-    r.out = out.str();
-    r.err = err.str();
-    return r;
-  }
+  CliRun run(const std::vector<std::string>& args) { return RunCliCaptured(args, store_); }
   std::string path(const std::string& name) const { return (dir_.path() / name).string(); }
   std::string writeTour(const std::string& name, int points, const std::function<void(TProfile&)>& change = {}) {
     auto p = std::make_unique<TProfile>();

@@ -8,16 +8,15 @@
 #include "model/profile_file.h"
 #include "settings_test_support.h"
 #include "shell/cli.h"
+#include "cli_run_support.h"
 
 namespace alt {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct CliRun {
-  int rc = 0;
-  std::string out, err;
-};
+using testing::CliRun;
+using testing::RunCliCaptured;
 
 // Six points a kilometre apart, 0 to 1000 m and down again, drawn 600 × 300.
 std::string HillFile() {
@@ -56,14 +55,7 @@ class CliRender : public ::testing::Test {
     }
   }
 
-  CliRun run(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    CliRun r;
-    r.rc = runCli(args, out, err, &store_);
-    r.out = out.str();
-    r.err = err.str();
-    return r;
-  }
+  CliRun run(const std::vector<std::string>& args) { return RunCliCaptured(args, store_); }
   std::string path(const std::string& name) const { return (dir_.path() / name).string(); }
   std::string hill() {
     testing::writeText(path("hill.alp"), HillFile());
