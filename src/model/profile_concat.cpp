@@ -19,12 +19,8 @@ class SecondReader {
       : lines_(text), s_(second), r_(result) {}
 
   ProfileReadStatus run() {
-    std::string_view line;
-    if (!lines_.next(line) || line != kProfileMagic) return ProfileReadStatus::UnknownFormat;
-    if (!lines_.next(line)) return fail("Kopfzeile fehlt");
-    std::string_view header[2];
-    SplitFields(line, header, 2);
-    if (!ParseInt64Field(header[0], r_.version)) return fail("Version ist keine Zahl");
+    const ProfileReadStatus opening = ReadProfileVersion(lines_, r_.version, r_.detail);
+    if (opening != ProfileReadStatus::Ok) return opening;
     if (r_.version >= 51 && r_.version <= 100) return ProfileReadStatus::Incompatible;
     if (!readPoints() || !readTotals()) return ProfileReadStatus::Damaged;
     return ProfileReadStatus::Ok;
@@ -32,7 +28,7 @@ class SecondReader {
 
  private:
   ProfileReadStatus fail(std::string what) {
-    r_.detail = "Zeile " + std::to_string(lines_.lineNumber()) + ": " + std::move(what);
+    r_.detail = LineDetail(lines_, std::move(what));
     return ProfileReadStatus::Damaged;
   }
 

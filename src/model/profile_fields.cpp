@@ -206,4 +206,24 @@ std::string WidenTwoDigitYear(std::string_view date) {
   return widened;
 }
 
+std::string LineDetail(const LineCursor& lines, std::string what) {
+  return "Zeile " + std::to_string(lines.lineNumber()) + ": " + std::move(what);
+}
+
+ProfileReadStatus ReadProfileVersion(LineCursor& lines, long long& version, std::string& detail) {
+  std::string_view line;
+  if (!lines.next(line) || line != kProfileMagic) return ProfileReadStatus::UnknownFormat;
+  if (!lines.next(line)) {
+    detail = LineDetail(lines, "Kopfzeile fehlt");
+    return ProfileReadStatus::Damaged;
+  }
+  std::string_view header[2];
+  SplitFields(line, header, 2);
+  if (!ParseInt64Field(header[0], version)) {
+    detail = LineDetail(lines, "Version ist keine Zahl");
+    return ProfileReadStatus::Damaged;
+  }
+  return ProfileReadStatus::Ok;
+}
+
 }  // namespace alt

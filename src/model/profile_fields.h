@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/profile_file.h"
+
 namespace alt {
 
 // Lines of a text separated by CR LF, LF or CR; a break at the very end starts no further line.
@@ -189,5 +191,13 @@ void AppendFieldText(std::string& out, std::string_view text, bool lastField);
 // A date "dd.mm.yy" gets its century: a two-digit year above 94 is 19yy, any other 20yy. Every
 // other text comes back unchanged.
 std::string WidenTwoDigitYear(std::string_view date);
+
+// "Zeile N: what" for the line handed out last, to tell where a file is damaged.
+std::string LineDetail(const LineCursor& lines, std::string what);
+
+// The opening every reader of a profile file shares: the magic line, then the version field of
+// the header line. UnknownFormat for another first line; Damaged (saying why in `detail`) for a
+// missing or unreadable header line; otherwise Ok with `version` set.
+ProfileReadStatus ReadProfileVersion(LineCursor& lines, long long& version, std::string& detail);
 
 }  // namespace alt

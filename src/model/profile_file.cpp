@@ -55,7 +55,7 @@ class MainReader {
 
  private:
   bool fail(std::string what) {
-    r_.detail = "Zeile " + std::to_string(lines_.lineNumber()) + ": " + std::move(what);
+    r_.detail = LineDetail(lines_, std::move(what));
     return false;
   }
   bool notNumber(int field) { return fail("Feld " + std::to_string(field) + " ist keine gültige Zahl"); }

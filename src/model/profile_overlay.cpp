@@ -20,12 +20,8 @@ class OverlayReader {
       : lines_(text), s_(overlay), r_(result) {}
 
   ProfileReadStatus run() {
-    std::string_view line;
-    if (!lines_.next(line) || line != kProfileMagic) return ProfileReadStatus::UnknownFormat;
-    if (!lines_.next(line)) return fail("Kopfzeile fehlt");
-    std::string_view header[2];
-    SplitFields(line, header, 2);
-    if (!ParseInt64Field(header[0], r_.version)) return fail("Version ist keine Zahl");
+    const ProfileReadStatus opening = ReadProfileVersion(lines_, r_.version, r_.detail);
+    if (opening != ProfileReadStatus::Ok) return opening;
     if (r_.version >= 100 && r_.version <= 250) return ProfileReadStatus::Incompatible;
     if (!readPoints()) return ProfileReadStatus::Damaged;
     if (!readTitle()) return ProfileReadStatus::Damaged;
@@ -35,7 +31,7 @@ class OverlayReader {
 
  private:
   ProfileReadStatus fail(std::string what) {
-    r_.detail = "Zeile " + std::to_string(lines_.lineNumber()) + ": " + std::move(what);
+    r_.detail = LineDetail(lines_, std::move(what));
     return ProfileReadStatus::Damaged;
   }
 
