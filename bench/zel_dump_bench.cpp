@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "import/zel_import.h"
+#include "import/zel_tour_reader.h"
 #include "zel_dump_builder.h"
 
 namespace {
@@ -47,16 +48,25 @@ void BM_ChecksumPass(benchmark::State& state) {
 }
 BENCHMARK(BM_ChecksumPass);
 
+// The scan, then every listed tour decoded and handed over into the staging profile that the
+// raw-data flow keeps from one tour and one dump to the next. The figures of each tour feed a sum
+// that the loop must produce.
 void BM_ScanAndExtractEveryTour(benchmark::State& state) {
   const alt::DumpImage image{fullDump(), "Connect.dat", {2024, 8, 15}};
   alt::FakeClock clock;
-  auto ws = std::make_unique<alt::Workspace>();
+  const alt::DecodeSettings settings;
+  alt::ZelStaging staging;
   for (auto _ : state) {
     const alt::ZelListing listing = alt::ListDump(image, clock);
+    alt::ZelTourReader reader(image, listing, clock, staging);
+    double figures = 0;
     for (size_t tour = 1; tour < listing.lines.size(); ++tour) {
       alt::RecordingDecodeHost host;
-      benchmark::DoNotOptimize(alt::ImportZelTour(*ws, image, listing, static_cast<int>(tour), clock, host).ok);
+      if (!reader.Read(static_cast<int>(tour), settings, host)) state.SkipWithError("a tour was not decoded");
+      const alt::TProfile& p = reader.Staged();
+      figures += p.LastIndex + p.header.TotalDistance + p.header.Climb + p.series.DaySeconds[p.LastIndex];
     }
+    benchmark::DoNotOptimize(figures);
     state.counters["tours"] = static_cast<double>(listing.lines.size() - 1);
   }
   state.SetBytesProcessed(static_cast<long long>(state.iterations()) * 65536);
@@ -71,6 +81,20 @@ void BM_ScanOnly(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<long long>(state.iterations()) * 65536);
 }
 BENCHMARK(BM_ScanOnly);
+
+// What one import from the raw-data window costs: scan, one tour, and the hand-over into the
+// workspace, which then holds a profile of its own (the power estimate included).
+void BM_ScanAndImportOneTour(benchmark::State& state) {
+  const alt::DumpImage image{fullDump(), "Connect.dat", {2024, 8, 15}};
+  alt::FakeClock clock;
+  auto ws = std::make_unique<alt::Workspace>();
+  for (auto _ : state) {
+    const alt::ZelListing listing = alt::ListDump(image, clock);
+    alt::RecordingDecodeHost host;
+    benchmark::DoNotOptimize(alt::ImportZelTour(*ws, image, listing, 1, clock, host).ok);
+  }
+}
+BENCHMARK(BM_ScanAndImportOneTour);
 
 }  // namespace
 

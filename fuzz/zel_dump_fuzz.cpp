@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "import/zel_import.h"
+#include "import/zel_tour_reader.h"
 #include "zel_dump_builder.h"
 
 namespace {
@@ -45,14 +47,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   alt::FakeClock clock;
   const alt::DumpImage image{bytes, "Connect.dat", {2024, 8, 15}};
   const alt::ZelListing listing = alt::ListDump(image, clock);
-  auto ws = std::make_unique<alt::Workspace>();
-  for (size_t tour = 1; tour < listing.lines.size(); ++tour) {
-    alt::RecordingDecodeHost host;
-    alt::ImportZelTour(*ws, image, listing, static_cast<int>(tour), clock, host);
-    // A tour line taken to another decoder must be refused, never misread.
-    alt::ZelListing other = listing;
-    other.deviceClass = 1 + static_cast<int>(tour % 4);
-    alt::ImportZelTour(*ws, image, other, static_cast<int>(tour), clock, host);
+  const alt::DecodeSettings settings;
+  alt::RecordingDecodeHost host;
+  // One staging profile for every input, as the raw-data flow keeps one: each tour must leave it
+  // clean for the next, whatever the dump held. (A fresh 25001-slot profile per tour would also
+  // slow the search down to a few inputs a second.)
+  static alt::ZelStaging staging;
+  alt::ZelTourReader reader(image, listing, clock, staging);
+  for (size_t tour = 1; tour < listing.lines.size(); ++tour) reader.Read(static_cast<int>(tour), settings, host);
+  // A tour line taken to another decoder must be refused, never misread.
+  std::vector<alt::ZelListing> others(4, listing);
+  std::vector<std::unique_ptr<alt::ZelTourReader>> misreaders;
+  for (int k = 0; k < 4; ++k) {
+    others[k].deviceClass = 1 + k;
+    misreaders.push_back(std::make_unique<alt::ZelTourReader>(image, others[k], clock, staging));
   }
+  for (size_t tour = 1; tour < listing.lines.size(); ++tour)
+    misreaders[tour % 4]->Read(static_cast<int>(tour), settings, host);
+  // The whole import of the first tour, into the workspace.
+  static auto ws = std::make_unique<alt::Workspace>();
+  if (listing.lines.size() > 1) alt::ImportZelTour(*ws, image, listing, 1, clock, host);
   return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "import/clock_text.h"
 #include "model/climb.h"
 #include "model/time_arithmetic.h"
 #include "model/tour_classification.h"
@@ -61,10 +62,13 @@ void smoothOverTwo(TProfile& p, int lastIndex) {
   }
 }
 
-std::string pointLabel(const TProfile& p, int i) {
+// Point 0 names the start unless it carries a marker; a one-character text is no label.
+void copyLabel(TProfile& p, int i) {
   const std::string& marker = p.import.PointLabel[i];
-  if (i == 0) return marker.empty() ? "Start: (" + p.header.StartTime + ")" : marker;
-  return marker.size() >= 2 ? marker : std::string();
+  std::string& label = p.series.PointLabel[i];
+  if (i == 0 && marker.empty()) label = "Start: (" + p.header.StartTime + ")";
+  else if (i == 0 || marker.size() >= 2) label = marker;
+  else label.clear();
 }
 
 void copyPoint(TProfile& p, int i) {
@@ -72,13 +76,13 @@ void copyPoint(TProfile& p, int i) {
   TDKPType& out = p.series;
   out.Distance[i] = i == 0 ? 0.0 : in.Distance[i];
   out.Altitude[i] = in.Altitude[i];
-  out.TimeText[i] = in.TimeText[i];
-  out.DaySeconds[i] = ClockToSeconds(in.TimeText[i]).value_or(0);
+  CopyClockText(out.TimeText[i], in.TimeText[i]);
+  out.DaySeconds[i] = ClockTextSeconds(in.TimeText[i]);
   out.Pulse[i] = in.Pulse[i];
   out.Cadence[i] = in.Cadence[i];
   out.Speed[i] = in.Speed[i];
   out.Temperature[i] = in.Temperature[i];
-  out.PointLabel[i] = pointLabel(p, i);
+  copyLabel(p, i);
 }
 
 }  // namespace

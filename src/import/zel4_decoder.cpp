@@ -26,7 +26,7 @@ std::string joined(std::initializer_list<unsigned> bytes) {
 }  // namespace
 
 bool TVelmoDirektImport::LoadDump() {
-  std::string& d = MutableDump();
+  const std::string_view d = Dump();
   auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; };
   if (d.size() < 6 || d[0] != 'A' || upper(d[1]) != 'F' || upper(d[2]) != 'R' || upper(d[3]) != 'O') {
     SetError(kDumpNotADump);
@@ -37,10 +37,10 @@ bool TVelmoDirektImport::LoadDump() {
     single.reserve(d.size());
     for (size_t i = 0; i < d.size(); ++i)
       if (!(d[i] == '\n' && i > 0 && d[i - 1] == '\r')) single += d[i];
-    d.swap(single);
+    ReplaceDump(std::move(single));
   }
   // Every word and the four checksum digits must be there before anything is read.
-  if (d.size() < static_cast<size_t>(kRingEnd + 4)) {
+  if (Dump().size() < static_cast<size_t>(kRingEnd + 4)) {
     SetError(kDumpNotADump);
     return false;
   }
@@ -51,7 +51,7 @@ std::optional<unsigned> TVelmoDirektImport::memoryWord(int index) const {
   if (index < 0 || index >= kWordCount) return std::nullopt;
   const size_t at = kFirstWord + 5 * static_cast<size_t>(index);
   if (at + 4 > Dump().size()) return std::nullopt;
-  return HexWord(std::string_view(Dump()).substr(at, 4));
+  return HexWord(Dump().substr(at, 4));
 }
 
 bool TVelmoDirektImport::ReadBlockAt(int pos, ZelBlock& block) const {
@@ -73,7 +73,7 @@ bool TVelmoDirektImport::Checksums(std::uint32_t& sum, unsigned& stored) const {
     if (!w) return false;
     sum += *w;
   }
-  const auto s = HexWord(std::string_view(Dump()).substr(kRingEnd, 4));
+  const auto s = HexWord(Dump().substr(kRingEnd, 4));
   if (!s) return false;
   stored = *s;
   return true;
@@ -104,7 +104,7 @@ int TVelmoDirektImport::RemainingSeconds(const ZelBlock& block) const {
 }
 
 Date TVelmoDirektImport::DeviceDate() const {
-  if (kopf_.DeviceCode == "B715") return {Image().modified.year, 12, 31};
+  if (kopf_.DeviceCode == "B715") return {DumpDate().year, 12, 31};
   return {kopf_.Year, kopf_.Month, kopf_.Day};
 }
 

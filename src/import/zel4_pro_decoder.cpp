@@ -1,5 +1,7 @@
 #include "import/zel4_pro_decoder.h"
 
+#include <cstring>
+
 #include "model/time_arithmetic.h"
 #include "platform/number_format.h"
 
@@ -10,7 +12,7 @@ constexpr int kMemoryStart = 6;
 constexpr int kMemorySize = 65536;
 constexpr int kMemoryEnd = kMemoryStart + kMemorySize;
 
-bool isDumpStart(const std::string& d) {
+bool isDumpStart(std::string_view d) {
   auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; };
   return d.size() >= 6 && d[0] == 'A' && upper(d[1]) == 'F' && upper(d[2]) == 'R' && upper(d[3]) == 'O';
 }
@@ -23,7 +25,7 @@ std::string clockText(int hours, int minutes, int seconds) {
 }  // namespace
 
 bool TVelmoDirektImportPro::LoadDump() {
-  const std::string& d = Dump();
+  const std::string_view d = Dump();
   if (!isDumpStart(d) || (d.size() != 65547 && d.size() != 65675 && d.size() != 65691)) {
     SetError(kDumpNotADump);
     return false;
@@ -38,7 +40,7 @@ bool TVelmoDirektImportPro::LoadDump() {
 
 bool TVelmoDirektImportPro::ReadBlockAt(int pos, ZelBlock& block) const {
   if (pos < kMemoryStart || pos + 16 > kMemoryEnd || static_cast<size_t>(pos + 16) > Dump().size()) return false;
-  for (int k = 0; k < 16; ++k) block.b[k] = static_cast<std::uint8_t>(Dump()[pos + k]);
+  std::memcpy(block.b.data(), Dump().data() + pos, 16);
   return true;
 }
 
@@ -66,7 +68,7 @@ bool TVelmoDirektImportPro::Checksums(std::uint32_t& sum, unsigned& stored) cons
   }
   const size_t at = kMemoryEnd + 16 * static_cast<size_t>(extraBlockCount());
   if (at + 4 > Dump().size()) return false;
-  const auto s = HexWord(std::string_view(Dump()).substr(at, 4));
+  const auto s = HexWord(Dump().substr(at, 4));
   if (!s) return false;
   stored = *s;
   return true;

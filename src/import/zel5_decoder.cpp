@@ -1,5 +1,7 @@
 #include "import/zel5_decoder.h"
 
+#include <cstring>
+
 #include "model/time_arithmetic.h"
 #include "platform/number_format.h"
 
@@ -23,7 +25,7 @@ int ageAt(const Date& birth, const Date& day) {
 }  // namespace
 
 bool TVelmoDirektImportH5::LoadDump() {
-  const std::string& d = Dump();
+  const std::string_view d = Dump();
   auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; };
   if (d.size() != 65544 || d[0] != 'A' || upper(d[1]) != 'F' || upper(d[2]) != 'R' || upper(d[3]) != 'O') {
     SetError(kDumpNotADump);
@@ -38,7 +40,7 @@ bool TVelmoDirektImportH5::LoadDump() {
 
 bool TVelmoDirektImportH5::ReadBlockAt(int pos, ZelBlock& block) const {
   if (pos < kMemoryStart || pos + 16 > kMemoryEnd || static_cast<size_t>(pos + 16) > Dump().size()) return false;
-  for (int k = 0; k < 16; ++k) block.b[k] = static_cast<std::uint8_t>(Dump()[pos + k]);
+  std::memcpy(block.b.data(), Dump().data() + pos, 16);
   return true;
 }
 

@@ -36,7 +36,7 @@ class TVelmoDirektImportH5 : public TVelmoDirekt {
   bool TreatsSpeeds() const override { return true; }
   std::uint8_t SourceCode() const override { return 12; }
   bool DecodesClass(int deviceClass) const override { return deviceClass == 4; }
-  Date DeviceDate() const override { return Image().modified; }
+  Date DeviceDate() const override { return DumpDate(); }
 
  private:
   std::uint32_t memory32(int address) const;

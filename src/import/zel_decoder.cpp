@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "import/clock_text.h"
 #include "model/pulse_averages.h"
 #include "model/rounding.h"
 #include "model/time_arithmetic.h"
@@ -69,11 +70,30 @@ std::string DeviceDateText(const Date& d) {
 TVelmoDirekt::TVelmoDirekt(const Clock& clock) : today_(clock.now().date) {}
 
 void TVelmoDirekt::SetDump(DumpImage dump) {
-  dump_ = std::move(dump);
-  dump_.bytes = std::string(TrimDumpJunk(dump_.bytes));
+  const size_t junk = dump.bytes.size() - TrimDumpJunk(dump.bytes).size();
+  owned_ = std::move(dump.bytes);
+  owned_.erase(0, junk);
+  bytes_ = owned_;
+  modified_ = dump.modified;
   dumpGiven_ = true;
   prepared_ = false;
+  headerState_ = 0;
   error_ = 0;
+}
+
+void TVelmoDirekt::BorrowDump(const DumpImage& dump) {
+  owned_.clear();
+  bytes_ = TrimDumpJunk(dump.bytes);
+  modified_ = dump.modified;
+  dumpGiven_ = true;
+  prepared_ = false;
+  headerState_ = 0;
+  error_ = 0;
+}
+
+void TVelmoDirekt::ReplaceDump(std::string bytes) {
+  owned_ = std::move(bytes);
+  bytes_ = owned_;
 }
 
 int TVelmoDirekt::ExpandAltitudeCode(int m) {
@@ -136,6 +156,12 @@ bool TVelmoDirekt::prepare() {
   return true;
 }
 
+bool TVelmoDirekt::deviceHeader(std::string* line0) {
+  if (headerState_ == 0) headerState_ = ReadDeviceHeader(line0_) ? 1 : -1;
+  if (line0) *line0 = line0_;
+  return headerState_ == 1;
+}
+
 bool TVelmoDirekt::endMarkersPresent(int end) const {
   ZelBlock cc, bb;
   const int ccPos = PreviousBlock(end);
@@ -151,8 +177,8 @@ int TVelmoDirekt::ScanDump() {
   unsigned stored = 0;
   if (!Checksums(sum, stored)) return error_ = kDumpNotADump;
   std::string line0;
-  if (!ReadDeviceHeader(line0)) return error_ = kDumpUnknownDevice;
-  tourList_.push_back(line0);
+  if (!deviceHeader(&line0)) return error_ = kDumpUnknownDevice;
+  tourList_.push_back(std::move(line0));
   bool markerTourTaken = false;
   ZelBlock block;
   for (int pos = ScanStart(); pos + BlockLength() <= RingEnd(); pos += BlockLength()) {
@@ -199,10 +225,10 @@ std::string TVelmoDirekt::tourLine(int position, int end, const ZelBlock& h, con
 
 bool TVelmoDirekt::ExtractTour(int start, int end, int deviceClass, TProfile& target, const DecodeSettings& settings,
                                IDecodeHost& host) {
+  pointsWritten_ = 0;
   if (!prepare()) return false;
   if (!DecodesClass(deviceClass)) return false;
-  std::string line0;
-  if (!ReadDeviceHeader(line0)) {
+  if (!deviceHeader(nullptr)) {
     error_ = kDumpUnknownDevice;
     return false;
   }
@@ -220,7 +246,9 @@ bool TVelmoDirekt::ExtractTour(int start, int end, int deviceClass, TProfile& ta
   walk.deviceClass = deviceClass;
   target.header.MinTemperature = 90;
   target.header.MaxTemperature = -40;
-  if (!decodeSamples(walk, &target, &settings, &host)) {
+  const bool decoded = decodeSamples(walk, &target, &settings, &host);
+  pointsWritten_ = walk.lastIndex + 1;
+  if (!decoded) {
     host.hideProgress();
     return false;
   }
@@ -249,12 +277,13 @@ bool TVelmoDirekt::decodeSamples(Walk& w, TProfile* target, const DecodeSettings
   int sum = 0, elapsed = 0, previousTime = 0, dayBase = 0, markers = 0, i = 1;
   int altitude = w.altitude, pulse = std::max(w.pulse, 0);
   int pos = w.position;
+  const bool hasPulse = ClassHasPulse(w.deviceClass);
   for (int n = 0; n <= blocks; ++n) {
     ZelBlock blk, next;
     if (!ReadBlockAt(pos, blk)) return false;
-    if (!ReadBlockAt(NeighbourForTrends(pos), next)) next = ZelBlock{};
     BlockTrend trend;
     if (in) {
+      if (!ReadBlockAt(NeighbourForTrends(pos), next)) next = ZelBlock{};
       host->progress(n, blocks);
       double t = 0, u = 0;
       BlockTemperatures(blk, next, t, u);
@@ -295,12 +324,12 @@ bool TVelmoDirekt::decodeSamples(Walk& w, TProfile* target, const DecodeSettings
         }
         const int now = last ? w.limit : elapsed;
         while (w.startSeconds + now - dayBase > 86399) dayBase += kSecondsPerDay;
-        in->TimeText[i] = SecondsToClock(w.startSeconds + now - dayBase);
+        WriteClockText(in->TimeText[i], w.startSeconds + now - dayBase);
         if (i >= 2 && in->Speed[i] >= 2) w.moving += now - previousTime;
         previousTime = now;
         altitude += ExpandAltitudeCode(signedCode((sample >> 6) & 63));
         in->Altitude[i] = altitude;
-        if (ClassHasPulse(w.deviceClass)) {
+        if (hasPulse) {
           pulse = std::clamp(pulse + PulseChange(sample >> 12), 0, std::max(settings->maxHF, 0));
           in->Pulse[i] = static_cast<std::uint16_t>(pulse);
           h->MaxPulse = std::max(h->MaxPulse, pulse);

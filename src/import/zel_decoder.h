@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "import/import_hand_over.h"
@@ -94,7 +95,11 @@ class TVelmoDirekt {
   TVelmoDirekt(const TVelmoDirekt&) = delete;
   TVelmoDirekt& operator=(const TVelmoDirekt&) = delete;
 
+  // Takes a copy of the dump.
   void SetDump(DumpImage dump);
+  // Reads `dump` where it lies, without a copy; it must outlive every later call. Several decoders
+  // of one dump (the scan and the extraction of each tour) can then share one image.
+  void BorrowDump(const DumpImage& dump);
   void SetHeader(const TVelmoHeader& header) { velmoHeader_ = header; }
 
   // Checks the dump, decodes the device header and the tour ring into the tour list. Result codes
@@ -109,6 +114,9 @@ class TVelmoDirekt {
   const std::vector<std::string>& TourList() const { return tourList_; }
   const TKopfdatenZel& Kopfdaten() const { return kopf_; }
   int ErrorCode() const { return error_; }
+  // Points 0..n-1 of the import buffer and series that the last `ExtractTour` may have written,
+  // also when it failed: a caller that reuses the target clears only these.
+  int PointsWritten() const { return pointsWritten_; }
   // The icon class 0..4 of a tour kind code (two hexadecimal digits).
   virtual int TourClass(const std::string& kindCode) const = 0;
 
@@ -155,9 +163,10 @@ class TVelmoDirekt {
   int NextBlock(int position) const;      // the walk: wraps to the ring start
   int PreviousBlock(int position) const;
   int NeighbourForTrends(int position) const;  // the block temperature and cadence trend towards
-  const std::string& Dump() const { return dump_.bytes; }
-  std::string& MutableDump() { return dump_.bytes; }
-  const DumpImage& Image() const { return dump_; }
+  std::string_view Dump() const { return bytes_; }
+  // Puts the decoder's own copy of the dump in place of the given bytes (the text form's line ends).
+  void ReplaceDump(std::string bytes);
+  Date DumpDate() const { return modified_; }
   Date Today() const { return today_; }
   void SetError(int code) { error_ = code; }
 
@@ -166,15 +175,22 @@ class TVelmoDirekt {
  private:
   struct Walk;
   bool prepare();
+  bool deviceHeader(std::string* line0);
   bool endMarkersPresent(int end) const;
   void scanHeader(int position, const ZelBlock& header, bool& markerTourTaken);
   bool decodeSamples(Walk& walk, TProfile* target, const DecodeSettings* settings, IDecodeHost* host);
   void finishTour(Walk& walk, TProfile& target, const DecodeSettings& settings, IDecodeHost& host);
   std::string tourLine(int position, int end, const ZelBlock& header, const Walk& walk) const;
 
-  DumpImage dump_;
+  std::string owned_;       // the dump when copied or rewritten
+  std::string_view bytes_;  // the dump after the junk before "A": owned_ or borrowed bytes
+  Date modified_;
   bool dumpGiven_ = false;
   bool prepared_ = false;
+  // The device header is decoded once per dump: the scan and every extraction need it.
+  int headerState_ = 0;  // 0 not decoded, 1 known device, -1 unknown device
+  std::string line0_;
+  int pointsWritten_ = 0;
   Date today_;
   int error_ = 0;
   std::vector<std::string> tourList_;

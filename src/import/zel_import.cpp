@@ -4,6 +4,7 @@
 #include "import/zel4_decoder.h"
 #include "import/zel4_pro_decoder.h"
 #include "import/zel5_decoder.h"
+#include "import/zel_tour_reader.h"
 #include "model/tour_length.h"
 #include "platform/number_format.h"
 
@@ -81,7 +82,7 @@ std::optional<ZelTourLine> ParseTourLine(const std::string& line) {
 ZelListing ListDump(const DumpImage& dump, const Clock& clock) {
   ZelListing listing;
   auto scanner = CreateScanner(DetectDumpKindOfBytes(dump.bytes), clock);
-  scanner->SetDump(dump);
+  scanner->BorrowDump(dump);
   listing.result = scanner->ScanDump();
   listing.lines = scanner->TourList();
   listing.deviceClass = DeviceClassOfCode(scanner->Kopfdaten().DeviceCode);
@@ -91,26 +92,13 @@ ZelListing ListDump(const DumpImage& dump, const Clock& clock) {
 ZelImportResult ImportZelTour(Workspace& ws, const DumpImage& dump, const ZelListing& listing, int tourNumber,
                               const Clock& clock, IDecodeHost& host) {
   ZelImportResult result;
-  const bool listed = tourNumber >= 1 && tourNumber < static_cast<int>(listing.lines.size());
-  const auto line = listed ? ParseTourLine(listing.lines[tourNumber]) : std::nullopt;
-  const std::string name = "Tour" + std::to_string(tourNumber);
-  auto extractor = CreateExtractor(listing.deviceClass, clock);
-  if (!line || !extractor) {
-    result.message = name + " ist korrupt. \r\nTourdaten konnten nicht extrahiert werden!";
-    return result;
-  }
-  extractor->SetDump(dump);
-  extractor->SetHeader(TVelmoHeader{line->startTime + ":00", line->duration, name, line->date});
-  auto staged = std::make_unique<TProfile>();
+  ZelTourReader reader(dump, listing, clock);
   ForwardingHost forward(host);
-  if (!extractor->ExtractTour(line->headerPosition, line->endPosition, listing.deviceClass, *staged,
-                              DecodeSettingsFrom(ws.options), forward)) {
-    result.message = extractor->ErrorCode() > kDumpChecksumWrong
-                         ? DumpResultMessage(extractor->ErrorCode(), dump.fileName)
-                         : name + " ist korrupt. \r\nTourdaten konnten nicht extrahiert werden!";
+  if (!reader.Read(tourNumber, DecodeSettingsFrom(ws.options), forward)) {
+    result.message = reader.Message();
     return result;
   }
-  commit(ws, std::move(staged), sourceCodeOfClass(listing.deviceClass));
+  commit(ws, reader.TakeStaged(), sourceCodeOfClass(listing.deviceClass));
   if (forward.pulseOff) host.pulseCurveOff();
   if (forward.timeAxisOff) host.noTimeAxis();
   result.ok = true;
