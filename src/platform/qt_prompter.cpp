@@ -1,5 +1,7 @@
 #include "platform/qt_prompter.h"
 
+#include "platform/file_filter.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -62,7 +64,7 @@ void QtPrompter::balloon(const std::string& text) {
 
 std::optional<std::string> QtPrompter::openFileName(const std::string& title, const std::string& folder,
                                                     const std::string& filter) {
-  const QString f = QFileDialog::getOpenFileName(parent_, q(title), q(folder), q(filter));
+  const QString f = QFileDialog::getOpenFileName(parent_, q(title), q(folder), q(DialogFilterForQt(filter)));
   if (f.isEmpty()) return std::nullopt;
   return f.toStdString();
 }
@@ -70,7 +72,7 @@ std::optional<std::string> QtPrompter::openFileName(const std::string& title, co
 std::optional<std::string> QtPrompter::saveFileName(const std::string& title, const std::string& folder,
                                                     const std::string& suggestedName, const std::string& filter) {
   const QString start = folder.empty() ? q(suggestedName) : q(folder) + "/" + q(suggestedName);
-  const QString f = QFileDialog::getSaveFileName(parent_, q(title), start, q(filter));
+  const QString f = QFileDialog::getSaveFileName(parent_, q(title), start, q(DialogFilterForQt(filter)));
   if (f.isEmpty()) return std::nullopt;
   return f.toStdString();
 }

@@ -9,6 +9,7 @@
 #include "platform/atomic_file.h"
 #include "platform/cli_prompter.h"
 #include "platform/cp1252.h"
+#include "platform/file_filter.h"
 #include "platform/safe_name.h"
 
 namespace alt {
@@ -30,6 +31,21 @@ TEST(Cp1252, MapsTheGermanLettersAndTheEuroSign) {
   EXPECT_EQ(utf8ToCp1252("Ω"), "?");
   EXPECT_EQ(utf8ToCp1252("a\xC3"), "a?");
   EXPECT_EQ(utf8ToCp1252("\xE2\x82"), "??");
+}
+
+TEST(DialogFilterForQt, TurnsCaptionPatternPairsIntoQtFilters) {
+  const struct {
+    const char* in;
+    const char* out;
+  } cases[] = {
+      {"ALP-Dateien (*.alp)|*.alp|Alle (*.*)|*.*", "ALP-Dateien (*.alp);;Alle (*.*)"},
+      {"Bilder|*.jpg;*.bmp", "Bilder (*.jpg *.bmp)"},
+      {"ALP-Dateien (*.alp)|*.alp", "ALP-Dateien (*.alp)"},
+      {"Texte (*.txt)", "Texte (*.txt)"},
+      {"Einzeln|", "Einzeln"},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DialogFilterForQt(c.in), c.out) << c.in;
 }
 
 TEST(SafeFileName, RefusesPathsAndControls) {
