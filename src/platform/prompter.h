@@ -21,7 +21,7 @@ enum MsgButton : unsigned {
 };
 
 // Program events that play one of the program's short sounds.
-enum class SoundEvent { Error, Save, Open, UserChange, Warning, Done };
+enum class SoundEvent { Error, Save, Open, UserChange, Warning, Done, Paging, Click, Drop, Paste };
 
 class Prompter {
  public:
