@@ -19,8 +19,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Only these are shown with a time axis: longer tours would not fit the time scale.
-constexpr int kMostTimeAxisHours = 24;
+// The time axis counts elapsed seconds within one day (a clock time before the start passed
+// midnight once), so a tour of a full day or more would fold back over its own start.
+constexpr int kTimeAxisSecondsLimit = 86400;
 constexpr double kTimeAxisEndDistance = 0.1;  // km
 
 ProfileReadResult ReadFile(const fs::path& path, TProfile& profile) {
@@ -69,8 +70,8 @@ void DecideAxis(const TProfile& p, const TOptions& o, int pointsRead, Prompter& 
     out.timeSwitchEnabled = false;
     out.sectionModeEnabled = true;
   } else if (out.endDistance <= kTimeAxisEndDistance) {
-    const int hours = ParseClockField(p.header.TotalTime).value_or(0) / 3600;
-    if (hours <= kMostTimeAxisHours) {
+    const int seconds = ParseClockField(p.header.TotalTime).value_or(0);
+    if (seconds < kTimeAxisSecondsLimit) {
       out.timeAxis = true;
       out.timeSwitchEnabled = false;
       out.sectionModeEnabled = false;

@@ -105,10 +105,20 @@ TEST_F(ProfileCommands, LoadSettlesHowTheWindowShowsTheTour) {
          ASSERT_EQ(pr.messages.size(), 1u);
          EXPECT_EQ(pr.messages[0].text, kMultiDayText);
        }},
-      {"exactly 24 hours still is",
+      {"a full day does not fit the time axis",
        [](TProfile& p) {
          for (int i = 0; i <= p.LastIndex; ++i) p.series.Distance[i] = 0;
-         p.header.TotalTime = "24:59:59";
+         p.header.TotalTime = "24:00:00";
+       },
+       [](const LoadProfileResult& r, const Workspace&, const ScriptedPrompter& pr) {
+         EXPECT_FALSE(r.timeAxis);
+         ASSERT_EQ(pr.messages.size(), 1u);
+         EXPECT_EQ(pr.messages[0].text, kMultiDayText);
+       }},
+      {"one second less than a day still does",
+       [](TProfile& p) {
+         for (int i = 0; i <= p.LastIndex; ++i) p.series.Distance[i] = 0;
+         p.header.TotalTime = "23:59:59";
        },
        [](const LoadProfileResult& r, const Workspace&, const ScriptedPrompter& pr) {
          EXPECT_TRUE(r.timeAxis);
