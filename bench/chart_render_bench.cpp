@@ -6,6 +6,10 @@
 // The plain polyline is drawn with the pen of the chart's profile line (`PStyle` 2, round caps and
 // joins), as drawing the profile without the reduction would. For comparison the counters also
 // give the plain drawing with a one-pixel pen, which Qt draws without a stroker and far cheaper.
+//
+// The ratio is taken from the elapsed time. On a machine busy with other work that time includes
+// waiting for a processor, so the counters also give the processor time of both drawings
+// (`ratio_cpu`, all threads of the process) as a steadier second reading.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -13,6 +17,7 @@
 #include <QPainter>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <memory>
 #include <numbers>
 
@@ -23,6 +28,13 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// Processor time of the whole process in seconds.
+double ProcessSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 // About 100 km over three passes, recorded every 2 s, with every channel and some annotations.
 std::unique_ptr<alt::TProfile> FullTour() {
@@ -112,19 +124,22 @@ void BM_ChartAgainstPlainDrawing(benchmark::State& state) {
 
   const QPen profilePen = ProfilePen(options.PStyle), onePixel(Qt::black, 1);
 
-  double chartSeconds = 0, plainSeconds = 0, onePixelSeconds = 0;
+  double chartSeconds = 0, plainSeconds = 0, onePixelSeconds = 0, chartCpu = 0, plainCpu = 0;
   for (auto _ : state) {
+    const double c0 = ProcessSeconds();
     const auto t0 = Clock::now();
     {
       const alt::ChartDrawing drawing = alt::RenderChart(request);
       benchmark::DoNotOptimize(drawing.image.constBits());
     }
     const auto t1 = Clock::now();
+    const double c1 = ProcessSeconds();
     {
       const QImage plain = PlainDrawing(*profile, width, height, profilePen);
       benchmark::DoNotOptimize(plain.constBits());
     }
     const auto t2 = Clock::now();
+    const double c2 = ProcessSeconds();
     {
       const QImage thin = PlainDrawing(*profile, width, height, onePixel);
       benchmark::DoNotOptimize(thin.constBits());
@@ -133,6 +148,8 @@ void BM_ChartAgainstPlainDrawing(benchmark::State& state) {
     chartSeconds += std::chrono::duration<double>(t1 - t0).count();
     plainSeconds += std::chrono::duration<double>(t2 - t1).count();
     onePixelSeconds += std::chrono::duration<double>(t3 - t2).count();
+    chartCpu += c1 - c0;
+    plainCpu += c2 - c1;
     state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
   }
   const double n = static_cast<double>(state.iterations());
@@ -141,6 +158,7 @@ void BM_ChartAgainstPlainDrawing(benchmark::State& state) {
   state.counters["ratio"] = plainSeconds > 0 ? chartSeconds / plainSeconds : 0;
   state.counters["plain_1px_ms"] = onePixelSeconds / n * 1e3;
   state.counters["ratio_1px"] = onePixelSeconds > 0 ? chartSeconds / onePixelSeconds : 0;
+  state.counters["ratio_cpu"] = plainCpu > 0 ? chartCpu / plainCpu : 0;
 }
 BENCHMARK(BM_ChartAgainstPlainDrawing)
     ->Args({800, 550})

@@ -7,12 +7,13 @@
 #include "chart/chart_curve_axes.h"
 #include "chart/chart_style.h"
 #include "chart/column_spans.h"
+#include "chart/curve_trace.h"
 #include "chart/curve_values.h"
 
 namespace alt {
 namespace {
 
-using OptionalY = std::optional<int>;
+using ToY = ValueColumnReducer::ToY;
 
 QColor Purple() { return QColor(0x80, 0, 0x80); }
 
@@ -20,55 +21,37 @@ bool IsOverlayPass(const ProfilePass& pass) { return pass.layout().kind == Chart
 
 int FloorLimited(const ChartLayout& l, int y) { return std::min(y, l.curveFloor); }
 
-// The points whose segments are drawn: from the first drawn point (never point 0, which has no
-// segment) to the last, then the point past the window, all no further than index 15000.
-template <typename Visit>
-void ForEachCurvePoint(const CoordinateBuffer& b, Visit visit) {
-  if (b.empty()) return;
-  for (int k = std::max(b.first, 1); k <= b.last && ExtrasAllowed(k); ++k) visit(k);
-  if (b.beyond > 0 && ExtrasAllowed(b.beyond)) visit(b.beyond);
-}
-
-// A curve whose segments join one value per point; `yAt` gives nothing for a point without a
-// recorded value, and segments touching such a point are left out.
-template <typename YAt, typename ColourOf>
-std::vector<CurveRun> PointCurve(const CoordinateBuffer& b, YAt yAt, ColourOf colourOf) {
+// A curve of one colour whose segments join one value per point; `valueAt` gives nothing for a
+// point without a recorded value. `toY` maps the values the columns keep.
+template <typename ValueAt>
+std::vector<CurveRun> PlainCurve(const CoordinateBuffer& b, ValueAt valueAt, const ToY& toY, QColor colour) {
   std::vector<CurveRun> runs;
-  PolylineRuns<CurveColourKey> builder(runs);
-  bool started = false;
-  OptionalY from;
-  ForEachCurvePoint(b, [&](int k) {
-    if (!started) from = yAt(k - 1);
-    started = true;
-    const OptionalY to = yAt(k);
-    if (from && to) {
-      builder.segment(colourOf(k), QPoint(b.segmentStart(k).x(), ClampDrawCoord(*from)),
-                      QPoint(b.x[k], ClampDrawCoord(*to)));
-    } else {
-      builder.close();
-    }
-    from = to;
-  });
+  {
+    ValuePolylineRuns<CurveColourKey> builder(runs, toY);
+    const CurveColourKey key{colour.rgb()};
+    CurveTrace trace(builder, [key](double, double) { return key; });
+    TraceByColumns(b, valueAt, trace);
+  }
   return runs;
 }
 
-template <typename YAt>
-std::vector<CurveRun> PlainCurve(const CoordinateBuffer& b, YAt yAt, QColor colour) {
-  const CurveColourKey key{colour.rgb()};
-  return PointCurve(b, yAt, [&](int) { return key; });
+// A pixel row of the curve area, never below the curve floor.
+template <typename Scale>
+ToY CurveRows(const ChartLayout& l, Scale scale) {
+  return [&l, scale](double v) { return ClampDrawCoord(FloorLimited(l, scale(l, v))); };
 }
 
 // ---- gradient ----
 
 // Gradient of the step into point i (0 for the first point); nothing when it overflows.
-std::optional<double> StepInto(const TDKPType& s, int i) {
+OptionalValue StepInto(const TDKPType& s, int i) {
   if (i <= 0) return 0.0;
   const double g = SeriesGradient(s, i - 1, i);
   if (!std::isfinite(g)) return std::nullopt;
   return g;
 }
 
-std::optional<double> OverFourSamples(const TDKPType& s, int i) {
+OptionalValue OverFourSamples(const TDKPType& s, int i) {
   const double g = SeriesGradient(s, i - 4, i);
   if (!std::isfinite(g)) return std::nullopt;
   return g;
@@ -83,6 +66,9 @@ struct GradientScale {
     if (diagram) return RoundPixel(layout.H + diagramOffset - 120 - ClampGradient(g, kDiagramGradientLimit) * 2.25);
     return FloorLimited(layout, GradientToY(layout, ClampGradient(g, kCurveGradientLimit)));
   }
+  ToY rows() const {
+    return [this](double g) { return ClampDrawCoord(y(g)); };
+  }
   CurveColourKey colour(double from, double to) const {
     return {diagram && DownhillDiagramSegment(from, to) ? qRgb(0, 0, 0xFF) : qRgb(0x80, 0, 0)};
   }
@@ -90,25 +76,15 @@ struct GradientScale {
 
 std::vector<CurveRun> EveryPointGradient(const ProfilePass& pass, const GradientScale& scale) {
   const TDKPType& s = pass.profile.series;
-  const CoordinateBuffer& b = pass.buffer;
+  auto valueAt = [&s](int i) { return StepInto(s, i); };
+  if (!scale.diagram) return PlainCurve(pass.buffer, valueAt, scale.rows(), QColor::fromRgb(scale.colour(0, 0).rgb));
+  // the diagram colours each segment by its own ends
   std::vector<CurveRun> runs;
-  PolylineRuns<CurveColourKey> builder(runs);
-  bool started = false;
-  std::optional<double> from;
-  int fromY = 0;
-  ForEachCurvePoint(b, [&](int k) {
-    if (!started && (from = StepInto(s, k - 1))) fromY = ClampDrawCoord(scale.y(*from));
-    started = true;
-    const std::optional<double> to = StepInto(s, k);
-    const int toY = to ? ClampDrawCoord(scale.y(*to)) : 0;
-    if (from && to) {
-      builder.segment(scale.colour(*from, *to), QPoint(b.segmentStart(k).x(), fromY), QPoint(b.x[k], toY));
-    } else {
-      builder.close();
-    }
-    from = to;
-    fromY = toY;
-  });
+  {
+    ValuePolylineRuns<CurveColourKey> builder(runs, scale.rows());
+    CurveTrace trace(builder, [&scale](double from, double to) { return scale.colour(from, to); });
+    TraceEveryPoint(pass.buffer, valueAt, trace);
+  }
   return runs;
 }
 
@@ -118,22 +94,23 @@ std::vector<CurveRun> EveryFourthGradient(const ProfilePass& pass, const Gradien
   const CoordinateBuffer& b = pass.buffer;
   std::vector<CurveRun> runs;
   if (b.empty()) return runs;
-  PolylineRuns<CurveColourKey> builder(runs);
-  double previous = 0;
-  QPoint from(kPlotLeft, ClampDrawCoord(scale.y(0)));
-  auto contribute = [&](int k) {
-    const auto g = OverFourSamples(pass.profile.series, k);
-    if (!g) return;  // an overflowing step is skipped; the line goes on from the last good point
-    const QPoint to(b.x[k], ClampDrawCoord(scale.y(*g)));
-    builder.segment(scale.colour(previous, *g), from, to);
-    from = to;
-    previous = *g;
-  };
-  int counter = 0;
-  for (int k = b.first; k <= b.last && ExtrasAllowed(k); ++k) {
-    if (++counter % 4 == 0 && k >= 5) contribute(k);
-  }
-  if (b.beyond >= 5 && ExtrasAllowed(b.beyond)) contribute(b.beyond);
+  {
+    ValuePolylineRuns<CurveColourKey> builder(runs, scale.rows());
+    double previous = 0;
+    int fromX = kPlotLeft;
+    auto contribute = [&](int k) {
+      const auto g = OverFourSamples(pass.profile.series, k);
+      if (!g) return;  // an overflowing step is skipped; the line goes on from the last good point
+      builder.segment(scale.colour(previous, *g), fromX, previous, b.x[k], *g);
+      fromX = b.x[k];
+      previous = *g;
+    };
+    int counter = 0;
+    for (int k = b.first; k <= b.last && ExtrasAllowed(k); ++k) {
+      if (++counter % 4 == 0 && k >= 5) contribute(k);
+    }
+    if (b.beyond >= 5 && ExtrasAllowed(b.beyond)) contribute(b.beyond);
+  }  // the builder hands its open polyline over before the runs are returned
   return runs;
 }
 
@@ -155,14 +132,15 @@ QColor PulseColour(const ProfilePass& pass) {
 std::vector<CurveRun> TemperatureRuns(const ProfilePass& pass, bool windchill) {
   const TDKPType& s = pass.profile.series;
   const ChartLayout& l = pass.layout();
-  auto yAt = [&](int i) -> OptionalY {
+  auto valueAt = [&](int i) -> OptionalValue {
     const double t = s.Temperature[i];
     if (!TemperatureRecorded(t)) return std::nullopt;
-    return TemperatureToY(l, windchill ? Windchill(t, s.Speed[i]) : t);
+    return windchill ? Windchill(t, s.Speed[i]) : t;
   };
+  const ToY toY = [&l](double t) { return ClampDrawCoord(TemperatureToY(l, t)); };
   QColor colour = windchill ? Maroon() : pass.colors().temperature;
   if (!windchill && IsOverlayPass(pass)) colour = Qt::black;
-  return PlainCurve(pass.buffer, yAt, colour);
+  return PlainCurve(pass.buffer, valueAt, toY, colour);
 }
 
 }  // namespace
@@ -187,18 +165,18 @@ std::vector<CurveRun> CurveRuns(const ProfilePass& pass, CurveKind kind) {
   const CoordinateBuffer& b = pass.buffer;
   switch (kind) {
     case CurveKind::Pulse:
-      return PlainCurve(b, [&](int i) -> OptionalY { return FloorLimited(l, PulseToY(l, s.Pulse[i])); },
+      return PlainCurve(b, [&](int i) -> OptionalValue { return s.Pulse[i]; }, CurveRows(l, PulseToY),
                         PulseColour(pass));
     case CurveKind::Cadence:
-      return PlainCurve(b, [&](int i) -> OptionalY { return FloorLimited(l, PulseToY(l, s.Cadence[i])); }, Purple());
+      return PlainCurve(b, [&](int i) -> OptionalValue { return s.Cadence[i]; }, CurveRows(l, PulseToY), Purple());
     case CurveKind::Power:
-      return PlainCurve(b, [&](int i) -> OptionalY { return FloorLimited(l, PowerToY(l, s.Power[i])); },
+      return PlainCurve(b, [&](int i) -> OptionalValue { return s.Power[i]; }, CurveRows(l, PowerToY),
                         IsOverlayPass(pass) ? Navy() : Blue());
     case CurveKind::Temperature: return TemperatureRuns(pass, false);
     case CurveKind::Windchill: return TemperatureRuns(pass, true);
     case CurveKind::Gradient: return GradientRuns(pass);
     case CurveKind::Speed:
-      return PlainCurve(b, [&](int i) -> OptionalY { return FloorLimited(l, SpeedToY(l, s.Speed[i])); },
+      return PlainCurve(b, [&](int i) -> OptionalValue { return s.Speed[i]; }, CurveRows(l, SpeedToY),
                         IsOverlayPass(pass) ? Navy() : pass.colors().speed);
   }
   return {};

@@ -37,6 +37,13 @@ ChartViewState FlatView(const ChartViewState& view) {
   return flat;
 }
 
+// The symbol pictures are drawn on first use and kept for the thread's later charts: drawing them
+// anew for every chart costs more than the symbols themselves.
+const MarkerSprites& Sprites() {
+  thread_local const MarkerSprites sprites;
+  return sprites;
+}
+
 void Baseline(QPainter& painter, const ChartLayout& l, const QColor& colour) {
   painter.setPen(QPen(colour, 1));
   painter.drawLine(kPlotLeft, l.y0, l.plotRight(), l.y0);
@@ -75,7 +82,7 @@ void DrawFlatChart(QImage& image, const ChartRequest& r, const ChartViewState& v
   const ChartFrame frame{layout, colors, fonts};
   CoordinateBuffer buffer;
   const ProfilePass pass{r.profile, r.options, view, frame, buffer};
-  const MarkerSprites sprites;
+  const MarkerSprites& sprites = Sprites();
   out.status = StatusTextsFor(r.profile);
 
   QPainter painter(&image);

@@ -24,7 +24,17 @@ struct ColumnSpans {
 
 ColumnSpans PlanColumnSpans(const QPolygon& line, int penWidth);
 
-// Draws `line` as PlanColumnSpans plans it. A line of fewer than two points draws nothing.
+// The same pixels as the rectangles of PlanColumnSpans, as runs along the rows: a row that
+// neighbouring columns share becomes one rectangle, and neighbouring rows that begin and end in
+// the same columns share it.
+// Columns and rows outside `visible` are left out; widen it by the pen's width to keep what a pen
+// just outside would paint into it. The lines of the plan are not included.
+QVector<QRect> PlanRowSpans(const QPolygon& line, int penWidth, QRect visible);
+
+// Draws `line` as PlanColumnSpans plans it, the rectangles as they are or as the row runs of
+// PlanRowSpans over the painter's device, whichever the raster engine fills faster (a ragged
+// curve's tall columns overlap their neighbours, a smooth curve's rows are short). A line of fewer
+// than two points draws nothing.
 void DrawColumnPolyline(QPainter& painter, const QPolygon& line, const QPen& pen);
 
 }  // namespace alt

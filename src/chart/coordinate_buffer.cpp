@@ -17,7 +17,16 @@ double Position(const TProfile& profile, const ChartLayout& layout, int i) {
 
 int SurfaceCode(std::uint16_t code) { return code >= 1 && code <= 4 ? code : 0; }
 
+void AddToColumn(std::vector<PointColumn>& columns, int x, int i) {
+  if (!columns.empty() && columns.back().x == x && columns.back().last == i - 1) {
+    columns.back().last = i;
+    return;
+  }
+  columns.push_back({x, i, i});
+}
+
 void Size(CoordinateBuffer& b) {
+  b.columns.clear();
   if (b.x.size() == static_cast<std::size_t>(kProfileSlots)) return;
   b.x.assign(kProfileSlots, 0);
   b.y.assign(kProfileSlots, 0);
@@ -25,6 +34,16 @@ void Size(CoordinateBuffer& b) {
 }
 
 }  // namespace
+
+std::array<int, 4> KeptPoints(const CoordinateBuffer& b, int first, int last) {
+  int top = first, bottom = first;
+  for (int k = first + 1; k <= last; ++k) {
+    if (b.y[k] < b.y[top]) top = k;
+    if (b.y[k] > b.y[bottom]) bottom = k;
+  }
+  if (top <= bottom) return {first, top, bottom, last};
+  return {first, bottom, top, last};
+}
 
 int FirstDrawnIndex(const TProfile& profile, const ChartLayout& layout) {
   const int last = LastPoint(profile);
@@ -55,6 +74,7 @@ void BuildCoordinateBuffer(const TProfile& profile, const ChartLayout& layout, C
       break;
     }
     b.x[i] = PointX(profile, layout, i);
+    AddToColumn(b.columns, b.x[i], i);
     b.y[i] = ClampDrawCoord(AltitudeToY(layout, s.Altitude[i]));
     b.surface[i] = static_cast<std::uint8_t>(SurfaceCode(s.Surface[i]));
     if (i == b.first || s.Altitude[i] > b.highestAltitude) b.highestAltitude = s.Altitude[i];

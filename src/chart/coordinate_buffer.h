@@ -8,6 +8,7 @@
 // last drawn height, and the curves end there with that point's values.
 #include <QPoint>
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -16,10 +17,18 @@
 
 namespace alt {
 
+// Consecutive drawn points that fall into one pixel column: what the column reductions read
+// instead of every point.
+struct PointColumn {
+  int x = 0;
+  int first = 0, last = 0;  // point indexes, first <= last
+};
+
 struct CoordinateBuffer {
   std::vector<int> x;             // by point index; valid from `first` to `last` (and `beyond`)
   std::vector<int> y;             // the profile's y, never below the profile floor
   std::vector<std::uint8_t> surface;  // the point's code 1..4, 0 for none (or any other code)
+  std::vector<PointColumn> columns;   // the points first..last in order (not `beyond`)
   int first = 0;
   int last = -1;                  // last < first: no point lies in the window
   int beyond = -1;                // first point past the window end, −1 when the tour ends inside
@@ -35,6 +44,10 @@ struct CoordinateBuffer {
   QPoint point(int k) const { return {x[k], y[k]}; }
   QPoint segmentStart(int k) const { return k == first ? QPoint(kPlotLeft, y[first]) : point(k - 1); }
 };
+
+// Of the points first..last of one column, those its pixel reduction keeps (see ColumnReducer):
+// the first, the highest and the lowest on the picture in their order, and the last.
+std::array<int, 4> KeptPoints(const CoordinateBuffer& buffer, int first, int last);
 
 // Coordinates are held within ±kDrawCoordLimit so that far-off values (altitudes of millions of
 // metres, distances going wild) still give lines of the right direction inside the picture.

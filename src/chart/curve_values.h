@@ -2,6 +2,7 @@
 // The per-point rules of the chart's curves and annotations, free of any drawing: windchill,
 // segment gradients and the two gradient rules, which points get extras, which comments and
 // symbols are drawn, the surface colour of a segment and the alignment of percent labels.
+#include <cmath>
 #include <cstdint>
 #include <string_view>
 
@@ -18,13 +19,22 @@ inline bool ExtrasAllowed(int index) { return index >= 0 && index <= kLastExtras
 inline bool TemperatureRecorded(double celsius) { return celsius > -39; }
 
 // Felt temperature: below 8 km/h the air temperature itself.
-double Windchill(double celsius, double kmh);
+inline double Windchill(double celsius, double kmh) {
+  if (!(kmh >= 8)) return celsius;
+  return (0.478 + 0.237 * std::sqrt(kmh) - 0.0124 * kmh) * (celsius - 33) + 33;
+}
 
 // Percent over one step: metres × 100 / (km × 1000); 0 when the step does not go forward. Not
 // finite when the altitudes are far out of any range; callers skip such a segment.
-double StepGradient(double altitudeDiff, double distanceDiffKm);
+inline double StepGradient(double altitudeDiff, double distanceDiffKm) {
+  if (!(distanceDiffKm > 0)) return 0;
+  return altitudeDiff * 100 / (distanceDiffKm * 1000);
+}
 // Gradient from point a to point b of the series.
-double SeriesGradient(const TDKPType& series, int a, int b);
+inline double SeriesGradient(const TDKPType& series, int a, int b) {
+  return StepGradient(static_cast<double>(series.Altitude[b]) - series.Altitude[a],
+                      series.Distance[b] - series.Distance[a]);
+}
 
 enum class GradientRule {
   EveryPoint,    // each point: from the gradient of (i − 2, i − 1) to that of (i − 1, i)
@@ -53,7 +63,11 @@ inline bool SymbolDrawable(int code) { return code >= 1 && code <= kChartSymbolC
 
 // Surface of a segment: its start point's code 1..4 picks surface A..D (0..3); any other code
 // keeps the surface in force (`current`). Without the surface legend every segment is A.
-int SegmentSurface(int code, int current, bool surfaceLegend);
+inline int SegmentSurface(int code, int current, bool surfaceLegend) {
+  if (!surfaceLegend) return 0;
+  if (code >= 1 && code <= 4) return code - 1;
+  return current;
+}
 
 enum class PercentAlign { Left, Centre };
 // Texts with "-" are left-aligned, the others centred; the reversed tour swaps the two.

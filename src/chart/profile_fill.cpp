@@ -20,7 +20,9 @@ QPolygon ProfileOutline(const CoordinateBuffer& b, const ChartLayout& layout) {
   {
     ColumnReducer reducer(outline);
     reducer.add(QPoint(kPlotLeft, b.y[b.first]));
-    for (int k = b.first; k <= b.last; ++k) reducer.add(b.point(k));
+    for (const PointColumn& column : b.columns) {
+      for (const int k : KeptPoints(b, column.first, column.last)) reducer.add(b.point(k));
+    }
     reducer.add(QPoint(layout.plotRight(), b.y[b.last]));
   }
   outline << QPoint(layout.plotRight(), layout.y0);

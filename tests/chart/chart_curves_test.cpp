@@ -2,7 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <optional>
+
 #include "chart/chart_curve_axes.h"
+#include "chart/column_spans.h"
+#include "chart/curve_values.h"
 #include "profile_chart_fixtures.h"
 
 namespace alt {
@@ -221,6 +230,94 @@ TEST(Curves, ShownFollowsTheSwitches) {
   EXPECT_TRUE(CurveShown(f.pass(), CurveKind::Windchill));
   EXPECT_TRUE(CurveShown(f.pass(), CurveKind::Power));
   EXPECT_FALSE(CurveShown(f.pass(), CurveKind::Cadence));
+}
+
+// ---- the reduction in value space draws what every segment would ----
+
+// A tour of many points per pixel column with ragged channels and a few unrecorded temperatures
+// and values that are not numbers.
+std::unique_ptr<TProfile> RaggedTour(int count) {
+  auto p = std::make_unique<TProfile>();
+  for (int i = 0; i < count; ++i) {
+    testing::SetPoint(*p, i,
+                      {i * 0.004, 600 + static_cast<int>(std::lround(300 * std::sin(i * 0.001) + 20 * std::sin(i * 0.7))),
+                       120 + i % 37, 20 + 10 * std::sin(i * 0.05) + (i % 5), 15 + 5 * std::sin(i * 0.002), 0, 0, "",
+                       80 + i % 13, 200 + 80 * std::sin(i * 0.3)});
+  }
+  for (int i = 500; i < count; i += 1777) p->series.Temperature[i] = -40;
+  for (int i = 900; i < count; i += 2311) p->series.Speed[i] = std::numeric_limits<double>::quiet_NaN();
+  testing::Finish(*p, count - 1);
+  return p;
+}
+
+using PointRow = std::function<std::optional<int>(int index)>;
+
+// The curve segment by segment, as drawn before any reduction: each run of segments one polyline.
+std::vector<QPolygon> EverySegment(const CoordinateBuffer& b, const PointRow& rowOf) {
+  std::vector<QPolygon> runs;
+  bool open = false;
+  auto visit = [&](int k) {
+    const auto from = rowOf(k - 1), to = rowOf(k);
+    if (!from || !to) {
+      open = false;
+      return;
+    }
+    const QPoint start(b.segmentStart(k).x(), *from), end(b.x[k], *to);
+    if (!open || runs.back().constLast() != start) runs.push_back({start});
+    runs.back() << end;
+    open = true;
+  };
+  for (int k = std::max(b.first, 1); k <= b.last && ExtrasAllowed(k); ++k) visit(k);
+  if (b.beyond > 0 && ExtrasAllowed(b.beyond)) visit(b.beyond);
+  return runs;
+}
+
+QImage Drawn(const std::vector<QPolygon>& lines, QSize size) {
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  for (const QPolygon& line : lines) DrawColumnPolyline(painter, line, QPen(Qt::black, 1));
+  return image;
+}
+
+TEST(CurveReduction, DrawsThePixelsOfEverySegment) {
+  const auto p = RaggedTour(14000);
+  TOptions o = ChartOptions();
+  o.KV2[0] = 1;
+  o.PDiag = false;
+  const PassFixture f(*p, o, testing::WholeTour(*p));
+  const ChartLayout& l = f.layout;
+  const TDKPType& s = p->series;
+  auto row = [](int y) { return std::optional<int>(ClampDrawCoord(y)); };
+  auto curveRow = [&](int y) { return row(std::min(y, l.curveFloor)); };
+  auto temperatureRow = [&](int i, bool windchill) -> std::optional<int> {
+    if (!TemperatureRecorded(s.Temperature[i])) return std::nullopt;
+    return row(TemperatureToY(l, windchill ? Windchill(s.Temperature[i], s.Speed[i]) : s.Temperature[i]));
+  };
+  const std::pair<CurveKind, PointRow> cases[] = {
+      {CurveKind::Pulse, [&](int i) { return curveRow(PulseToY(l, s.Pulse[i])); }},
+      {CurveKind::Cadence, [&](int i) { return curveRow(PulseToY(l, s.Cadence[i])); }},
+      {CurveKind::Power, [&](int i) { return curveRow(PowerToY(l, s.Power[i])); }},
+      {CurveKind::Speed, [&](int i) { return curveRow(SpeedToY(l, s.Speed[i])); }},
+      {CurveKind::Temperature, [&](int i) { return temperatureRow(i, false); }},
+      {CurveKind::Windchill, [&](int i) { return temperatureRow(i, true); }},
+      {CurveKind::Gradient,
+       [&](int i) {
+         const double g = i > 0 ? SeriesGradient(s, i - 1, i) : 0;
+         return curveRow(GradientToY(l, ClampGradient(g, kCurveGradientLimit)));
+       }},
+  };
+  const QSize size(o.Pbreite, o.Phoehe);
+  for (const auto& [kind, rowOf] : cases) {
+    std::vector<QPolygon> reduced;
+    for (const CurveRun& run : CurveRuns(f.pass(), kind)) reduced.push_back(run.line);
+    const std::vector<QPolygon> full = EverySegment(f.buffer, rowOf);
+    ASSERT_FALSE(full.empty());
+    EXPECT_EQ(Drawn(reduced, size), Drawn(full, size)) << static_cast<int>(kind);
+    std::size_t points = 0;
+    for (const QPolygon& line : reduced) points += line.size();
+    EXPECT_LE(points, 4u * (l.plotWidth + 1) + 8 * full.size()) << static_cast<int>(kind);
+  }
 }
 
 }  // namespace

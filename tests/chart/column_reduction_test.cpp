@@ -4,7 +4,12 @@
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <vector>
+
+#include "chart/column_spans.h"
 
 namespace alt {
 namespace {
@@ -96,6 +101,98 @@ TEST(ColumnReducer, StreamsIntoAnExistingPolygon) {
     reducer.add({6, 3});
   }
   EXPECT_EQ(out, QPolygon({{0, 0}, {5, 10}, {5, 19}, {6, 3}}));
+}
+
+// ---- reduction of values before they are mapped ----
+
+// Feeds `values` (one per point, `perColumn` points to a column from x = 5) through a
+// ValueColumnReducer with `toY`.
+std::vector<QPoint> ReducedValues(const std::vector<double>& values, int perColumn,
+                                  const ValueColumnReducer::ToY& toY) {
+  std::vector<QPoint> out;
+  {
+    ValueColumnReducer reducer(out, toY);
+    for (std::size_t i = 0; i < values.size(); ++i) reducer.add(5 + static_cast<int>(i) / perColumn, values[i]);
+  }
+  return out;
+}
+
+QPolygon MappedAndReduced(const std::vector<double>& values, int perColumn, const ValueColumnReducer::ToY& toY) {
+  QPolygon mapped;
+  for (std::size_t i = 0; i < values.size(); ++i) mapped << QPoint(5 + static_cast<int>(i) / perColumn, toY(values[i]));
+  return ReduceColumns(mapped);
+}
+
+std::vector<double> RaggedValues(int count) {
+  std::vector<double> values;
+  for (int i = 0; i < count; ++i) values.push_back(std::round(std::sin(i * 0.37) * 90 + std::cos(i * 0.071) * 9));
+  return values;
+}
+
+TEST(ValueColumnReducer, GivesTheReductionOfTheMappedPointsForRisingAndFallingMaps) {
+  const std::vector<double> values = RaggedValues(5000);
+  // one-to-one maps, so that no two values share a row: the kept points are the same ones
+  const ValueColumnReducer::ToY falling = [](double v) { return 200 - static_cast<int>(v) * 2; };
+  const ValueColumnReducer::ToY rising = [](double v) { return 200 + static_cast<int>(v) * 3; };
+  for (const auto& toY : {falling, rising}) {
+    for (const int perColumn : {1, 3, 25}) {
+      const std::vector<QPoint> reduced = ReducedValues(values, perColumn, toY);
+      EXPECT_EQ(QPolygon(reduced.begin(), reduced.end()), MappedAndReduced(values, perColumn, toY)) << perColumn;
+    }
+  }
+}
+
+TEST(ValueColumnReducer, MapsOnlyTheKeptValues) {
+  const std::vector<double> values = RaggedValues(2500);
+  int calls = 0;
+  const std::vector<QPoint> reduced = ReducedValues(values, 50, [&calls](double v) {
+    ++calls;
+    return static_cast<int>(v);
+  });
+  EXPECT_EQ(reduced.front().x(), 5);
+  EXPECT_EQ(reduced.back().x(), 5 + 49);
+  EXPECT_LE(calls, 4 * 50);
+}
+
+TEST(ValueColumnReducer, ValuesThatAreNotFiniteStayInTheirPlace) {
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  // NaN maps to row 0 (as RoundPixel does), infinity is clamped like any far value
+  const ValueColumnReducer::ToY toY = [](double v) { return std::isnan(v) ? 0 : static_cast<int>(std::clamp(v, -99.0, 99.0)); };
+  const std::vector<double> values{10, 12, nan, 30, 11, inf, 20, 15, 40, 45, 41};
+  const std::vector<QPoint> reduced = ReducedValues(values, 8, toY);
+  // the pieces between them are reduced each on their own
+  EXPECT_EQ(reduced, std::vector<QPoint>({{5, 10}, {5, 12}, {5, 0}, {5, 30}, {5, 11}, {5, 99}, {5, 20}, {5, 15},
+                                          {6, 40}, {6, 45}, {6, 41}}));
+  // and cover the pixels of the full line
+  EXPECT_EQ(PlanColumnSpans(QPolygon(reduced.begin(), reduced.end()), 1).rects,
+            PlanColumnSpans(MappedAndReduced(values, 8, toY), 1).rects);
+}
+
+TEST(ValueColumnReducer, AColumnAtOnceEqualsItsValuesOneByOne) {
+  const ValueColumnReducer::ToY toY = [](double v) { return static_cast<int>(v); };
+  struct Case {
+    ColumnValues column;
+    std::vector<double> oneByOne;
+  };
+  const Case cases[] = {
+      {{40, 10, 70, 55, true}, {40, 10, 70, 55}},
+      {{40, 10, 70, 55, false}, {40, 70, 10, 55}},
+      {{10, 10, 10, 10, true}, {10, 10, 10, 10}},
+  };
+  for (const Case& c : cases) {
+    // column 3 already holds a value, column 4 starts fresh
+    std::vector<QPoint> atOnce, single;
+    {
+      ValueColumnReducer a(atOnce, toY), b(single, toY);
+      a.add(3, 50);
+      b.add(3, 50);
+      a.addColumn(3, c.column);
+      a.addColumn(4, c.column);
+      for (const int x : {3, 4})
+        for (const double v : c.oneByOne) b.add(x, v);
+    }
+    EXPECT_EQ(atOnce, single);
+  }
 }
 
 }  // namespace

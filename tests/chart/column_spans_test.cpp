@@ -119,5 +119,72 @@ TEST(ColumnSpans, AWideDenseLineStaysCloseToQtsStroke) {
   EXPECT_LE(c.differing, c.ink / 5);
 }
 
+// ---- runs along the rows ----
+
+QImage Filled(const QVector<QRect>& rects) {
+  QImage image = Canvas();
+  QPainter painter(&image);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(Qt::black);
+  painter.drawRects(rects);
+  return image;
+}
+
+QPolygon Ragged(int count, int columns) {
+  QPolygon line;
+  for (int i = 0; i < count; ++i) {
+    line << QPoint(10 + i * columns / count,
+                   100 + static_cast<int>(std::lround(std::sin(i * 0.9) * 50 + std::sin(i * 0.013) * 30)));
+  }
+  return ReduceColumns(line);
+}
+
+TEST(RowSpans, CoverThePixelsOfTheColumnRectangles) {
+  const QRect everything(-10, -10, 320, 220);
+  struct Case {
+    const char* name;
+    QPolygon line;
+  };
+  const Case cases[] = {
+      {"ragged, many points per column", Ragged(8000, 270)},
+      {"smooth", ReduceColumns(QPolygon({{10, 20}, {100, 180}, {200, 60}, {280, 150}}))},
+      {"steps over several columns", QPolygon({{5, 9}, {40, 30}, {40, 35}, {41, 80}, {42, 10}})},
+      {"going back", QPolygon({{50, 50}, {51, 90}, {50, 20}, {49, 60}, {48, 60}})},
+  };
+  for (const Case& c : cases) {
+    for (const int pen : {1, 2, 3}) {
+      EXPECT_EQ(Filled(PlanRowSpans(c.line, pen, everything)), Filled(PlanColumnSpans(c.line, pen).rects))
+          << c.name << ", pen " << pen;
+    }
+  }
+}
+
+TEST(RowSpans, RowsSharedByNeighbouringColumnsAreFilledOnce) {
+  // three columns spanning rows 10..30 alike, the middle one reaching down to 40
+  const QPolygon line{{20, 10}, {20, 30}, {21, 30}, {21, 10}, {21, 40}, {21, 25}, {22, 25}, {22, 10}, {22, 30}};
+  const QVector<QRect> rows = PlanRowSpans(line, 1, QRect(0, 0, 300, 200));
+  EXPECT_EQ(Filled(rows), Filled(PlanColumnSpans(line, 1).rects));
+  // the middle column's rows 31..40, and rows 10..30 over all three columns
+  EXPECT_EQ(rows, QVector<QRect>({QRect(21, 31, 1, 10), QRect(20, 10, 3, 21)}));
+}
+
+TEST(RowSpans, LeaveOutWhatLiesOutsideTheVisibleArea) {
+  // a line from far above the picture to far below it
+  const QPolygon line{{30, -30000}, {30, 30000}, {31, 30000}};
+  const QRect visible(0, 0, 300, 200);
+  const QVector<QRect> rows = PlanRowSpans(line, 1, visible);
+  for (const QRect& r : rows) EXPECT_TRUE(visible.contains(r)) << r.y();
+  EXPECT_EQ(Filled(rows), Filled(PlanColumnSpans(line, 1).rects));
+}
+
+TEST(RowSpans, DrawnLinesKeepTheirPicture) {
+  // DrawColumnPolyline picks rows or columns; either way the picture is the planned one
+  for (const QPolygon& line : {Ragged(8000, 270), Ragged(300, 270)}) {
+    for (const int pen : {1, 2}) {
+      EXPECT_EQ(WithSpans(line, pen), Filled(PlanColumnSpans(line, pen).rects)) << pen;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace alt

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <vector>
+
 #include "profile_chart_fixtures.h"
 
 namespace alt {
@@ -97,6 +100,39 @@ TEST(CoordinateBuffer, DistancesGoingBackwardsStopAtTheFirstPointPastTheWindow) 
   EXPECT_EQ(b.buffer.first, 0);
   EXPECT_EQ(b.buffer.last, 0);
   EXPECT_EQ(b.buffer.beyond, 1);
+}
+
+TEST(CoordinateBuffer, PointsAreGroupedByPixelColumn) {
+  // 200 pixels a kilometre: 0, 0.001 and 0.002 km share column 50, 1 and 1.001 km column 250
+  const auto p = MakeChartProfile({{0, 0}, {0.001, 10}, {0.002, 20}, {1, 400}, {1.001, 420}, {2, 0}, {3, 0}});
+  const Built b = Build(*p, ChartOptions(), DistanceView(0, 2.5));
+  EXPECT_EQ(b.buffer.beyond, 6);
+  const std::vector<std::array<int, 3>> expected{{50, 0, 2}, {250, 3, 4}, {450, 5, 5}};
+  ASSERT_EQ(b.buffer.columns.size(), expected.size());
+  for (std::size_t c = 0; c < expected.size(); ++c) {
+    EXPECT_EQ(b.buffer.columns[c].x, expected[c][0]);
+    EXPECT_EQ(b.buffer.columns[c].first, expected[c][1]);
+    EXPECT_EQ(b.buffer.columns[c].last, expected[c][2]);
+  }
+  // rebuilding for another window starts the columns afresh
+  CoordinateBuffer again = b.buffer;
+  BuildCoordinateBuffer(*p, b.layout, again);
+  EXPECT_EQ(again.columns.size(), expected.size());
+}
+
+TEST(CoordinateBuffer, KeptPointsAreFirstHighestLowestAndLastInTheirOrder) {
+  CoordinateBuffer b;
+  b.y = {50, 40, 70, 40, 55, 80, 10, 60};
+  struct Case {
+    int first, last;
+    std::array<int, 4> kept;
+  };
+  const Case cases[] = {
+      {0, 4, {0, 1, 2, 4}},  // the top (40) comes first; the first of two equal tops is kept
+      {2, 7, {2, 5, 6, 7}},  // the bottom (80) before the top (10)
+      {3, 3, {3, 3, 3, 3}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(KeptPoints(b, c.first, c.last), c.kept) << c.first;
 }
 
 }  // namespace

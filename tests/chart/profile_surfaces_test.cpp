@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "chart/column_reduction.h"
+#include "chart/curve_values.h"
+
 #include "chart/profile_fill.h"
 #include "profile_chart_fixtures.h"
 
@@ -56,6 +61,55 @@ TEST(ProfileOutline, EnclosesBaselineLeftEdgeLineAndRightEdge) {
             QPolygon({{50, 360}, {50, 310}, {175, 310}, {425, 260}, {550, 260}, {550, 360}}));
   const PassFixture empty(*p, ChartOptions(), testing::DistanceView(8, 9));
   EXPECT_TRUE(ProfileOutline(empty.buffer, empty.layout).isEmpty());
+}
+
+TEST(SurfaceRuns, AreTheReductionOfEverySegment) {
+  // many points per column, with surfaces changing inside columns
+  auto p = testing::LongProfile(9000);
+  for (int i = 0; i < 9000; ++i) p->series.Altitude[i] = 300 + static_cast<int>(std::lround(150 * std::sin(i * 0.3)));
+  for (int i = 7; i < 9000; i += 613) p->series.Surface[i] = static_cast<std::uint16_t>(1 + i % 4);
+  p->series.Surface[2000] = 12;  // not a surface
+  testing::Finish(*p, 8999);
+  for (const bool legend : {true, false}) {
+    const PassFixture f(*p, ChartOptions(), testing::DistanceView(3.3, 70));
+    const CoordinateBuffer& b = f.buffer;
+    // segment by segment through the pixel reducer, as the pass drew it before it read columns
+    std::vector<SurfaceRun> expected;
+    {
+      PolylineRuns<int> builder(expected);
+      int surface = 0;
+      for (int k = b.first; k <= b.last; ++k) {
+        surface = SegmentSurface(k == b.first ? b.carriedSurface : b.surface[k - 1], surface, legend);
+        builder.segment(surface, b.segmentStart(k), b.point(k));
+      }
+      surface = SegmentSurface(b.surface[b.last], surface, legend);
+      builder.segment(surface, b.point(b.last), QPoint(f.layout.plotRight(), b.y[b.last]));
+    }
+    const auto runs = SurfaceRuns(b, f.layout, legend);
+    ASSERT_EQ(runs.size(), expected.size()) << legend;
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+      EXPECT_EQ(runs[r].key, expected[r].key);
+      EXPECT_EQ(runs[r].line, expected[r].line);
+    }
+    EXPECT_EQ(runs.size() > 1, legend);
+  }
+}
+
+TEST(ProfileOutline, IsTheReductionOfEveryPoint) {
+  auto p = testing::LongProfile(9000);
+  for (int i = 0; i < 9000; ++i) p->series.Altitude[i] = 300 + static_cast<int>(std::lround(150 * std::sin(i * 0.3)));
+  testing::Finish(*p, 8999);
+  const PassFixture f(*p, ChartOptions(), testing::WholeTour(*p));
+  const CoordinateBuffer& b = f.buffer;
+  QPolygon expected{QPoint(kPlotLeft, f.layout.y0)};
+  {
+    ColumnReducer reducer(expected);
+    reducer.add(QPoint(kPlotLeft, b.y[b.first]));
+    for (int k = b.first; k <= b.last; ++k) reducer.add(b.point(k));
+    reducer.add(QPoint(f.layout.plotRight(), b.y[b.last]));
+  }
+  expected << QPoint(f.layout.plotRight(), f.layout.y0);
+  EXPECT_EQ(ProfileOutline(b, f.layout), expected);
 }
 
 }  // namespace
