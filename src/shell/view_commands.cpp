@@ -38,7 +38,7 @@ double ClampStretch(double sf) {
 
 ViewCommands::ViewCommands(Workspace& ws, ChartViewState& view, Prompter& prompter)
     : ws_(ws), view_(view), prompter_(prompter) {
-  display_.threeD = ws_.options.ThreeD != 0;
+  display_.threeD = ws_.options.KMH[1] != 0;
   display_.rememberedXSkala = ws_.options.XSkala;
   display_.rememberedSF = ws_.options.SF;
   updateEnabled();
@@ -64,7 +64,7 @@ ViewEffects ViewCommands::afterLoad(const LoadProfileResult& loaded) {
   d.rememberedXSkala = loaded.rememberedXSkala;
   d.rememberedSF = loaded.rememberedSF;
   d.endDistance = loaded.endDistance;
-  d.threeD = ws_.options.ThreeD != 0;
+  d.threeD = ws_.options.KMH[1] != 0;
   display_ = d;
   loadAllows_ = {d.axisSwitchAllowed, d.sectionAllowed, d.tvAllowed};
   view_.kind = d.threeD ? ChartKind::ThreeD : ChartKind::Flat;

@@ -56,7 +56,7 @@ ViewEffects ViewCommands::fitPicture(int width, int height) {
 
 ViewEffects ViewCommands::set3D(bool on) {
   display_.threeD = on;
-  ws_.options.ThreeD = on ? 1 : 0;
+  ws_.options.KMH[1] = on ? 1 : 0;  // "&3D-Profil" is the second value of `KMH`
   if (!display_.overlay) view_.kind = on ? ChartKind::ThreeD : ChartKind::Flat;
   return changed({.rebuildChart = display_.loaded});
 }

@@ -269,7 +269,8 @@ TEST_F(ViewPicture, ThreeDIsAChartKind) {
   load({});
   commands.set3D(true);
   EXPECT_EQ(view.kind, ChartKind::ThreeD);
-  EXPECT_EQ(ws->options.ThreeD, 1);
+  EXPECT_EQ(ws->options.KMH[1], 1);
+  EXPECT_EQ(ws->options.ThreeD, 0);  // the year chart's 3D stays as it was
   commands.set3D(false);
   EXPECT_EQ(view.kind, ChartKind::Flat);
 }
