@@ -1,8 +1,9 @@
 #include "chart/display_list.h"
 
-#include <QFontMetrics>
 #include <QPainter>
 #include <QPen>
+
+#include "chart/shaped_text.h"
 
 namespace alt {
 namespace {
@@ -34,10 +35,17 @@ void paintLine(QPainter& painter, const LineItem& line) {
   }
 }
 
+QRect BoundsOf(const TextItem& item, const ShapedText& shaped) {
+  int left = item.at.x();
+  if (item.align == TextAlign::Right) left -= shaped.width;
+  if (item.align == TextAlign::Centre) left -= shaped.width / 2;
+  return QRect(left, item.at.y(), shaped.width, shaped.height);
+}
+
 void paintText(QPainter& painter, const TextItem& text) {
-  painter.setFont(text.font);
+  const ShapedText& shaped = ShapeText(text.font, text.text);
   painter.setPen(text.colour);
-  painter.drawText(TextBounds(text), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text.text);
+  DrawShapedText(painter, BoundsOf(text, shaped), shaped);
 }
 
 void paintRect(QPainter& painter, const RectItem& rect) {
@@ -72,15 +80,7 @@ std::vector<LineItem> DisplayList::lines() const { return itemsOf<LineItem>(item
 std::vector<TextItem> DisplayList::texts() const { return itemsOf<TextItem>(items); }
 std::vector<RectItem> DisplayList::rects() const { return itemsOf<RectItem>(items); }
 
-QRect TextBounds(const TextItem& item) {
-  const QFontMetrics metrics(item.font);
-  const int width = metrics.horizontalAdvance(item.text);
-  const int height = metrics.height();
-  int left = item.at.x();
-  if (item.align == TextAlign::Right) left -= width;
-  if (item.align == TextAlign::Centre) left -= width / 2;
-  return QRect(left, item.at.y(), width, height);
-}
+QRect TextBounds(const TextItem& item) { return BoundsOf(item, ShapeText(item.font, item.text)); }
 
 void PaintDisplayList(QPainter& painter, const DisplayList& list) {
   painter.save();

@@ -4,6 +4,7 @@
 
 #include "chart/chart_curves.h"
 #include "chart/curve_values.h"
+#include "chart/shaped_text.h"
 #include "platform/cp1252.h"
 
 namespace alt {
@@ -74,7 +75,7 @@ void DrawPointComments(QPainter& painter, const ProfilePass& pass) {
     painter.translate(c.textAt);
     painter.rotate(-pass.options.DW);
     painter.setPen(pass.colors().commentFont);
-    painter.drawText(QRect(0, 0, 4000, 400), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, c.text);
+    DrawShapedText(painter, QRect(0, 0, 4000, 400), ShapeText(pass.fonts().comment, c.text));
     painter.restore();
   }
   painter.restore();

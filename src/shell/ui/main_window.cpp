@@ -4,23 +4,26 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPainter>
 #include <QProgressBar>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTimer>
 #include <QToolBar>
 
-#include "model/clear_profile.h"
 #include "chart/chart_renderer.h"
+#include "model/clear_profile.h"
 #include "model/workspace.h"
 #include "platform/qt_prompter.h"
 #include "shell/load_view.h"
 #include "shell/settings_io.h"
 #include "shell/ui/chart_view.h"
-#include "shell/ui/database_statistics_launcher.h"
+#include "shell/ui/chart_mouse_controller.h"
+#include "platform/process_runner.h"
 #include "shell/ui/file_type_registrar.h"
 #include "shell/ui/splash.h"
 
@@ -29,6 +32,8 @@ namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
+constexpr char kProfileChangedHint[] = "Profildaten verändert";
+
 }  // namespace
 
 TFormMain::TFormMain(Workspace& workspace, ConfigStore& store, Prompter& prompter,
@@ -36,11 +41,21 @@ TFormMain::TFormMain(Workspace& workspace, ConfigStore& store, Prompter& prompte
     : ws_(workspace), store_(store), prompter_(prompter), args_(std::move(args)), splash_(splash) {
   setWindowTitle("Altimara");
   setObjectName("FormMain");
-  chart_ = new ChartView(this);
-  setCentralWidget(chart_);
+  setAcceptDrops(true);
+  // The bars are switched through the settings menu, which stores the choice; the window's own
+  // bar menu would switch them behind its back.
+  setContextMenuPolicy(Qt::NoContextMenu);
+  commands_ = std::make_unique<ViewCommands>(ws_, view_, prompter_);
+  buildCentralArea();
+  buildDisplayActions();
   buildMenus();
+  buildMainToolBar();
+  buildToolsBar();
+  buildCurveBar();
   buildValueBar();
   buildStatusBar();
+  buildMouseTools();
+  recent_ = std::make_unique<RecentFiles>(store_);
   if (auto* qt = dynamic_cast<QtPrompter*>(&prompter_)) {
     qt->setParent(this);
     qt->setProgressBar(progress_);
@@ -50,47 +65,18 @@ TFormMain::TFormMain(Workspace& workspace, ConfigStore& store, Prompter& prompte
   services.registerFileType = makeFileTypeRegistrar(services.programFolder, prompter_);
   controller_ = std::make_unique<StartupController>(ws_, std::move(services));
   controller_->created();
+  updateCommandStates();
 }
 
-TFormMain::~TFormMain() = default;
-
-void TFormMain::buildMenus() {
-  QMenu* file = menuBar()->addMenu("&Datei");
-  file->addAction("Profil &Laden...", this, &TFormMain::DateiLaden1Click);
-  file->addAction("Profil &Speichern", this, &TFormMain::ProfilSpeichern1Click);
-  file->addAction("Speichern &unter...", this, &TFormMain::SpeichernUnter1Click);
-  file->addSeparator();
-  file->addAction("&Beenden", this, &TFormMain::Beenden1Click);
-
-  QMenu* settings = menuBar()->addMenu("&Einstellungen");
-  settings->addAction("... als Standard sichern", this, &TFormMain::AlsStandardSichern1Click);
-
-  QMenu* database = menuBar()->addMenu("Date&nbank");
-  database->addAction("&Datenbankstatistik", this, &TFormMain::Datenbankstatistik1Click);
-
-  QMenu* help = menuBar()->addMenu("&?");
-  help->addAction("&About...", this, &TFormMain::About1Click);
-
-  userAction_ = menuBar()->addAction("&User");
-  userAction_->setObjectName("UserCommand");
+TFormMain::~TFormMain() {
+  // The mouse tools watch the chart's canvas; they go before the widgets do.
+  delete mouse_;
+  mouse_ = nullptr;
 }
 
-void TFormMain::buildValueBar() {
-  valueBar_ = new QToolBar("&Werteleiste", this);
-  valueBar_->setObjectName("ValueBar");
-  valueBar_->setMovable(false);
-  static const char* captions[] = {"Distanz", "Bergauf", "Bergab", "Fahrzeit", "AVT",
-                                   "MAXT",    "AVP",     "MAXP",   "Ausschnitt"};
-  for (int i = 0; i < 9; ++i) {
-    auto* caption = new QLabel(QString(" %1: ").arg(captions[i]), valueBar_);
-    caption->setStyleSheet("color: #555;");
-    values_[i] = new QLabel(valueBar_);
-    values_[i]->setMinimumWidth(60);
-    valueBar_->addWidget(caption);
-    valueBar_->addWidget(values_[i]);
-  }
-  addToolBar(Qt::BottomToolBarArea, valueBar_);
-}
+bool TFormMain::needsProfile() const { return ws_.options.Loaded; }
+
+void TFormMain::setBusy(bool busy) { prompter_.setBusy(busy); }
 
 QStringList TFormMain::valueBarTexts() const {
   QStringList out;
@@ -98,8 +84,8 @@ QStringList TFormMain::valueBarTexts() const {
   return out;
 }
 
-void TFormMain::updateValueBar() {
-  if (!ws_.options.Loaded) return;
+void TFormMain::updateValueBar(ValueBarShows what) {
+  if (!ws_.options.Loaded || what == ValueBarShows::Unchanged) return;
   figures_ = WindowStats(ws_.profile, ws_.options, view_.zoom, figures_);
   const std::string* texts[] = {&figures_.distanceText, &figures_.climbText,   &figures_.descentText,
                                 &figures_.ridingTimeText, &figures_.avgSpeedText, &figures_.maxSpeedText,
@@ -109,19 +95,58 @@ void TFormMain::updateValueBar() {
 
 void TFormMain::renewTitle() { setWindowTitle(q(WindowTitleFor(ws_.options))); }
 
+void TFormMain::updateStatusFields() {
+  pixels_->setText(q(commands_->pixelText()));
+  const bool changed = ws_.options.Loaded && ws_.options.Changed;
+  lamp_->setToolTip(changed ? kProfileChangedHint : kProfileUnchangedHint);
+  lamp_->setStyleSheet(changed ? "background: #c8281e; border-radius: 7px;"
+                               : "background: #2e9a2e; border-radius: 7px;");
+}
+
 void TFormMain::rebuildChart() {
   if (!ws_.options.Loaded) return;
   QImage background;
-  if (!ws_.options.BackgroundPicture.empty()) background.load(q(ws_.options.BackgroundPicture));
+  if (backgroundOn_ && !ws_.options.BackgroundPicture.empty()) background.load(q(ws_.options.BackgroundPicture));
   ChartRequest request(ws_.profile, ws_.options, view_);
   if (!background.isNull()) request.backgroundPicture = &background;
-  prompter_.setBusy(true);
+  // Long tours take a moment: the status bar shows how far the first pass got.
+  const int last = ws_.profile.LastIndex;
+  const bool showProgress = last > 5000;
+  if (showProgress) {
+    prompter_.progressBegin(last);
+    request.progress = [this](int index) {
+      if (index % 1000 == 0) prompter_.progressStep(index);
+    };
+  }
+  setBusy(true);
   const ChartDrawing drawing = DrawProfileChart(request, [this](const QImage& image) { chart_->setPicture(image); });
-  prompter_.setBusy(false);
+  setBusy(false);
+  if (showProgress) prompter_.progressEnd();
   points_->setText(" Punkte: " + QString::number(ws_.profile.LastIndex + 1));
   interval_->setText(" HRM-Intervall: " + QString::number(ws_.profile.header.Interval));
-  pixels_->setText(QString("Pixel: %1*%2").arg(ws_.options.Pbreite).arg(ws_.options.Phoehe));
-  updateValueBar();
+  updateStatusFields();
+  updateValueBar(ValueBarShows::Window);
+}
+
+void TFormMain::applyEffects(const ViewEffects& e) {
+  if (e.pictureSizeChanged) {
+    if (ws_.options.Loaded) rebuildChart();
+    else chart_->createPicture(ws_.options.Pbreite, ws_.options.Phoehe);
+  } else if (e.rebuildChart) {
+    rebuildChart();
+  }
+  if (e.removeCursorMarker) mouse_->removeCursorMarker();
+  updateValueBar(e.valueBar);
+  if (e.stretchBoxChanged) stretchBox_->setText(QString::number(commands_->stretchBoxValue()));
+  if (e.pageIndicatorChanged) pageIndicator_->setText(q(commands_->pageIndicator()));
+  if (e.overlayFieldChanged) {
+    offsetBox_->setText(q(commands_->overlayOffsetText()));
+    offsetAction_->setVisible(commands_->enabled().overlayOffset);
+  }
+  if (e.showProfileTab) tabs_->setCurrentIndex(0);
+  updateStatusFields();
+  updateCommandStates();
+  mode_->setText(modeNormalText());
 }
 
 bool TFormMain::loadFrom(const std::filesystem::path& path, bool addToRecent) {
@@ -133,17 +158,24 @@ bool TFormMain::loadFrom(const std::filesystem::path& path, bool addToRecent) {
 void TFormMain::applyLoad(const LoadProfileResult& result) {
   if (!result.attempted) return;
   if (!result.loaded) {
+    applyEffects(commands_->afterClear());
     chart_->createPicture(ws_.options.Pbreite, ws_.options.Phoehe);
     renewTitle();
     return;
   }
   CurvesAfterLoad(ws_.options, result);
   if (!result.background.empty()) ws_.options.BackgroundPicture = result.background.string();
-  view_ = ViewAfterLoad(ws_.profile, result, false);
   figures_ = WindowFigures{};
-  stretchPercent_ = result.stretchBoxValue;
-  rebuildChart();
-  lamp_->setToolTip(kProfileUnchangedHint);
+  if (!result.recentPath.empty()) addToRecent(result.recentPath);
+  ViewEffects effects = commands_->afterLoad(result);
+  effects.rebuildChart = true;
+  effects.valueBar = ValueBarShows::Totals;
+  effects.stretchBoxChanged = effects.pageIndicatorChanged = effects.overlayFieldChanged = true;
+  if (result.fitPictureToChartArea) {
+    const QSize area = chart_->viewport()->size();
+    effects |= commands_->fitPicture(area.width(), area.height());
+  }
+  applyEffects(effects);
   renewTitle();
 }
 
@@ -155,31 +187,13 @@ void TFormMain::DateiLaden1Click() {
 void TFormMain::ProfilSpeichern1Click() {
   if (!ws_.options.Loaded) return;
   if (SaveProfile(ws_, prompter_)) renewTitle();
+  updateStatusFields();
 }
 
 void TFormMain::SpeichernUnter1Click() {
   if (!ws_.options.Loaded) return;
   if (SaveProfileAs(ws_, prompter_)) renewTitle();
-}
-
-void TFormMain::buildStatusBar() {
-  points_ = new QLabel(this);
-  interval_ = new QLabel(this);
-  progress_ = new QProgressBar(this);
-  progress_->setMaximumWidth(160);
-  progress_->hide();
-  pixels_ = new QLabel(this);
-  lamp_ = new QLabel(this);
-  lamp_->setFixedSize(14, 14);
-  lamp_->setStyleSheet("background: #2e9a2e; border-radius: 7px;");
-  lamp_->setToolTip(kProfileUnchangedHint);
-  position_ = new QLabel(this);
-  statusBar()->addWidget(points_);
-  statusBar()->addWidget(interval_);
-  statusBar()->addWidget(progress_);
-  statusBar()->addWidget(pixels_);
-  statusBar()->addWidget(lamp_);
-  statusBar()->addWidget(position_, 1);
+  updateStatusFields();
 }
 
 QString TFormMain::statusText(int field) const {
@@ -187,7 +201,10 @@ QString TFormMain::statusText(int field) const {
     case 0: return points_->text();
     case 1: return interval_->text();
     case 2: return pixels_->text();
-    default: return lamp_->toolTip();
+    case 3: return lamp_->toolTip();
+    case 4: return position_->text();
+    case 5: return kmhm_->text();
+    default: return mode_->text();
   }
 }
 
@@ -196,6 +213,10 @@ void TFormMain::showEvent(QShowEvent* event) {
   if (shownOnce_) return;
   shownOnce_ = true;
   controller_->shown(args_);
+  updateBarToggles();
+  updateCommandStates();
+  // Keys go to the chart first, so that the arrows move the marker instead of scrolling.
+  chart_->setFocus();
   // The first activation follows once the window is on screen.
   QTimer::singleShot(0, this, [this] { controller_->firstActivation(); });
 }
@@ -232,13 +253,6 @@ void TFormMain::AlsStandardSichern1Click() {
   }
 }
 
-void TFormMain::Datenbankstatistik1Click() { openDatabaseStatistics(this, ws_, prompter_); }
-
-void TFormMain::About1Click() {
-  QMessageBox::about(this, "Altimara",
-                     "<b>Altimara</b><br>Höhenprofile, Auswertungen und Tourenbuch für Radfahrer und Wanderer.");
-}
-
 // ---- StartupView ----
 
 void TFormMain::splashStep(int step) {
@@ -273,7 +287,7 @@ void TFormMain::setStatusFields(const std::string& points, const std::string& in
   pixels_->setText(q(pixels));
 }
 
-void TFormMain::setStretchBox(int percent) { stretchPercent_ = percent; }
+void TFormMain::setStretchBox(int percent) { stretchBox_->setText(QString::number(percent)); }
 
 void TFormMain::setUserCommand(const std::string& caption, bool visible) {
   userAction_->setText(q(caption));
@@ -281,6 +295,7 @@ void TFormMain::setUserCommand(const std::string& caption, bool visible) {
 }
 
 void TFormMain::applyBarsAndBounds(const TOptions& o) {
+  updateBarToggles();
   const int top = o.Pos[0], left = o.Pos[1], height = o.Pos[2], width = o.Pos[3];
   if (width < 200 || height < 150) return;
   resize(width, height);
@@ -322,7 +337,7 @@ void TFormMain::openFromCommandLine(const CommandLineAction& action) {
     return;
   }
   ws_.options.FullPath = action.path;
-  prompter_.warning("Die Datei " + action.path + " kann in dieser Version noch nicht geöffnet werden.");
+  openDropped(action.path, OpenSource::CommandLine);
 }
 
 }  // namespace alt

@@ -1,26 +1,39 @@
 #pragma once
-// TFormMain: the main window. At this stage it holds the chart area, the status bar and the
-// commands that exist so far, and runs the start-up and shutdown steps.
+// TFormMain: the main window. It holds the chart area with its tab bar, the menus, the tool bars,
+// the value bar and the status bar, and runs the start-up and shutdown steps. The display
+// commands themselves live in ViewCommands; the window builds widgets, forwards commands and
+// renews what the commands say changed. Its members are spread over main_window_*.cpp by topic.
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "chart/chart_view_state.h"
 #include "model/window_stats.h"
+#include "shell/key_map.h"
 #include "shell/profile_commands.h"
+#include "shell/recent_files.h"
 #include "shell/startup_controller.h"
 #include "shell/startup_view.h"
+#include "shell/ui/main_window_actions.h"
+#include "shell/view_commands.h"
 
 class QLabel;
+class QLineEdit;
+class QMenu;
 class QProgressBar;
-class QAction;
+class QTabBar;
 class QToolBar;
+class QToolButton;
+class QDialog;
 
 namespace alt {
 
+class ChartMouseController;
 class ChartView;
 class ConfigStore;
+class ProcessRunner;
 class Prompter;
 class Splash;
 struct Workspace;
@@ -33,16 +46,71 @@ class TFormMain : public QMainWindow, public StartupView {
   ~TFormMain() override;
 
   StartupController& controller() { return *controller_; }
+  ViewCommands& viewCommands() { return *commands_; }
   ChartView* chart() const { return chart_; }
-  QString statusText(int field) const;  // 0 points, 1 interval, 2 pixels, 3 lamp hint
+  ChartMouseController* mouse() const { return mouse_; }
+  const MainActions& actions() const { return a_; }
+  // 0 points, 1 interval, 2 pixels, 3 lamp hint, 4 position, 5 km/hm field, 6 mode field
+  QString statusText(int field) const;
   QAction* userCommand() const { return userAction_; }
   // The nine texts of the value bar, in its order.
   QStringList valueBarTexts() const;
+  // The "OFFSET" field: its text, and whether it is shown (overlay mode).
+  QString overlayOffsetText() const;
+  bool overlayOffsetShown() const;
+  QString stretchBoxText() const;
+  QString pageIndicatorText() const;
+  QTabBar* tabBar() const { return tabs_; }
+  // The chart's context menu as the right button would show it, with its captions and states
+  // set for the current display mode.
+  std::unique_ptr<QMenu> createChartContextMenu();
 
   // Loads a profile file as "Profil &Laden..." does with a given file; true when loaded.
   bool loadFrom(const std::filesystem::path& path, bool addToRecent);
+  // A file dropped on the window, pasted or chosen in the recent list: a profile is loaded, other
+  // files get a message; a file that cannot be a tour leaves the current tour as it was.
+  void openDropped(const std::filesystem::path& path, OpenSource source = OpenSource::Drop);
+  std::vector<std::string> recentFiles() const;
+  // Programs are started through this runner; tests put in a fake.
+  void setProcessRunner(ProcessRunner* runner);
+  // Modal windows opened by the commands go here instead of running their own loop; for tests.
+  void setDialogHook(std::function<void(QDialog&)> hook) { dialogHook_ = std::move(hook); }
+  // A key command as the keyboard would give it.
+  void runKeyCommand(KeyCommandId id, bool shiftHeld = false);
   // Redraws the chart of the current profile and refreshes the value bar and the status fields.
   void rebuildChart();
+  // Applies what a display command says changed.
+  void applyEffects(const ViewEffects& effects);
+
+  // Menu handlers the tests drive as a person would.
+  void DateiLaden1Click();
+  void ProfilSpeichern1Click();
+  void SpeichernUnter1Click();
+  void Verketten1Click();
+  // The concatenation with the Shift state taken when the command started.
+  void ConcatenateFiles(bool shiftHeld);
+  void Versenden1Click();
+  void Beenden1Click();
+  void Invertieren1Click();
+  void Kopieren1Click();
+  void Einfuegen1Click();
+  void ProfilgroesseAnpassen1Click();
+  void DefinierenClick();
+  void AlsStandardSichern1Click();
+  void Bildschirmfoto(const char* format);
+  void BildbearbeitungStarten1Click();
+  void HintergrundbildLaden1Click();
+  void DefaultHBildLaden1Click();
+  void Datenbankstatistik1Click();
+  void Intensitaetszonen1Click();
+  void Ueberblenden1Click();
+  void Bergleistungskalkulator1Click();
+  void Herzzonenkalkulator1Click();
+  void Gearmorechner1Click();
+  void Systeminfo1Click();
+  void About1Click();
+  // F7: the current profile saved at once as "000_ConcateFile.alp" in the profile folder.
+  void SaveConcateFile();
 
   // StartupView
   void splashStep(int step) override;
@@ -65,23 +133,60 @@ class TFormMain : public QMainWindow, public StartupView {
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-
- private slots:
-  void DateiLaden1Click();
-  void ProfilSpeichern1Click();
-  void SpeichernUnter1Click();
-  void Beenden1Click();
-  void AlsStandardSichern1Click();
-  void Datenbankstatistik1Click();
-  void About1Click();
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
+  // main_window_menus.cpp
   void buildMenus();
-  void buildStatusBar();
+  void buildFileMenu();
+  void buildEditMenu();
+  void buildSettingsMenu();
+  void buildGraphicsMenu();
+  void buildOtherMenus();
+  void buildDisplayActions();
+  void showChartContextMenu(const QPoint& globalPos);
+  void showChartFullScreen(bool fitted);
+  void updateCommandStates();
+  void updatePasteState();
+  // main_window_toolbars.cpp
+  void buildMainToolBar();
+  QWidget* buildStretchBox();
+  void buildToolsBar();
+  void buildCurveBar();
   void buildValueBar();
+  QWidget* buildOverlayOffsetField();
+  void buildCentralArea();
+  void buildStatusBar();
+  void placeToolsBar(int side);
+  void applyStretchText();
+  void updateBarToggles();
+  void updateCurveToggles();
+  // main_window_files.cpp
+  void fillHistoryMenu();
+  void addToRecent(const std::string& path);
   void applyLoad(const LoadProfileResult& result);
-  void updateValueBar();
+  bool probeDroppedProfile(const std::filesystem::path& path);
+  void setBackgroundPicture(const std::filesystem::path& picture);
+  // main_window_keys.cpp
+  bool handleKey(QKeyEvent* event);
+  void moveMarkerTo(int x, bool shiftHeld);
+  void moveMarkerBy(int dx, bool shiftHeld);
+  // main_window_tools.cpp
+  ProcessRunner& runner();
+  // main_window_mouse.cpp
+  void buildMouseTools();
+  QString modeNormalText() const;
+  bool wheelOverField(QObject* watched, QEvent* event);
+
+  void updateValueBar(ValueBarShows what);
+  void updateStatusFields();
   void renewTitle();
+  void setBusy(bool busy);
+  bool needsProfile() const;
   WindowState currentState() const;
 
   Workspace& ws_;
@@ -90,19 +195,44 @@ class TFormMain : public QMainWindow, public StartupView {
   std::vector<std::string> args_;
   QPointer<Splash> splash_;
   std::unique_ptr<StartupController> controller_;
+  ChartViewState view_;
+  std::unique_ptr<ViewCommands> commands_;
+  MainActions a_;
+
   ChartView* chart_ = nullptr;
+  QTabBar* tabs_ = nullptr;
   QLabel* points_ = nullptr;
   QLabel* interval_ = nullptr;
   QLabel* pixels_ = nullptr;
   QLabel* lamp_ = nullptr;
   QLabel* position_ = nullptr;
+  QLabel* kmhm_ = nullptr;
+  QLabel* mode_ = nullptr;
   QProgressBar* progress_ = nullptr;
   QAction* userAction_ = nullptr;
+  QToolBar* mainBar_ = nullptr;
+  QToolBar* toolsBar_ = nullptr;
+  QToolBar* curveBar_ = nullptr;
   QToolBar* valueBar_ = nullptr;
+  QLineEdit* stretchBox_ = nullptr;
+  QLabel* pageIndicator_ = nullptr;
+  QWidget* offsetField_ = nullptr;
+  QAction* offsetAction_ = nullptr;
+  QLineEdit* offsetBox_ = nullptr;
   std::array<QLabel*, 9> values_{};
-  ChartViewState view_;
+  struct CurveToggle {
+    QAction* action;
+    std::function<int&()> value;
+  };
+  std::vector<CurveToggle> curveToggles_;
+  OverlayStepKey stepKey_ = OverlayStepKey::None;
   WindowFigures figures_;
-  int stretchPercent_ = 10;
+  std::unique_ptr<RecentFiles> recent_;
+  ChartMouseController* mouse_ = nullptr;
+  std::unique_ptr<ProcessRunner> ownedRunner_;
+  ProcessRunner* runner_ = nullptr;
+  std::function<void(QDialog&)> dialogHook_;
+  bool backgroundOn_ = true;
   bool shownOnce_ = false;
   bool shutDown_ = false;
 };
