@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "chart/chart_zoom_pick.h"
 #include "model/tour_length.h"
 #include "shell/view_commands.h"
 
@@ -65,14 +66,11 @@ ViewEffects ViewCommands::applyZoom(const ZoomRequest& r) {
     z.zoomed = partial;
   }
 
-  // The highest altitude shown comes to the rectangle's top edge. A rectangle below the
-  // baseline, or nothing above the chart's lowest altitude, would give a stretch of zero, a
-  // negative one or a division by zero: the stretch then stays as it was.
+  // The highest altitude shown comes to the rectangle's top edge; a flat or upside-down
+  // rectangle keeps the stretch as it was.
   const int top = std::min(r.pressY, r.releaseY);
   const double highest = partial || paged ? r.highestDrawnAltitude : p.header.MaxAltitude;
-  const double divisor = highest - o.DPAR[2];
-  const double height = static_cast<double>(r.chartHeight) - r.bottomMargin - top - 20;
-  if (divisor > 0 && height / divisor > 0) o.SF = ClampStretch(height / divisor);
+  o.SF = ClampStretch(ZoomStretch(r.chartHeight, r.bottomMargin, top, static_cast<std::int32_t>(highest), o.DPAR[2], o.SF));
 
   display_.overlayStart = (timeAxis() ? z.startSeconds : z.startKm) + display_.overlayOffset;
   ViewEffects e;
