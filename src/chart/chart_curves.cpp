@@ -13,8 +13,6 @@
 namespace alt {
 namespace {
 
-using ToY = ValueColumnReducer::ToY;
-
 QColor Purple() { return QColor(0x80, 0, 0x80); }
 
 bool IsOverlayPass(const ProfilePass& pass) { return pass.layout().kind == ChartKind::Overlay; }
@@ -23,11 +21,11 @@ int FloorLimited(const ChartLayout& l, int y) { return std::min(y, l.curveFloor)
 
 // A curve of one colour whose segments join one value per point; `valueAt` gives nothing for a
 // point without a recorded value. `toY` maps the values the columns keep.
-template <typename ValueAt>
+template <typename ValueAt, typename ToY>
 std::vector<CurveRun> PlainCurve(const CoordinateBuffer& b, ValueAt valueAt, const ToY& toY, QColor colour) {
   std::vector<CurveRun> runs;
   {
-    ValuePolylineRuns<CurveColourKey> builder(runs, toY);
+    ValuePolylineRuns<CurveColourKey, ToY> builder(runs, toY);
     const CurveColourKey key{colour.rgb()};
     CurveTrace trace(builder, [key](double, double) { return key; });
     TraceByColumns(b, valueAt, trace);
@@ -36,9 +34,9 @@ std::vector<CurveRun> PlainCurve(const CoordinateBuffer& b, ValueAt valueAt, con
 }
 
 // A pixel row of the curve area, never below the curve floor.
-template <typename Scale>
-ToY CurveRows(const ChartLayout& l, Scale scale) {
-  return [&l, scale](double v) { return ClampDrawCoord(FloorLimited(l, scale(l, v))); };
+template <int (*Scale)(const ChartLayout&, double)>
+auto CurveRows(const ChartLayout& l) {
+  return [&l](double v) { return ClampDrawCoord(FloorLimited(l, Scale(l, v))); };
 }
 
 // ---- gradient ----
@@ -66,7 +64,7 @@ struct GradientScale {
     if (diagram) return RoundPixel(layout.H + diagramOffset - 120 - ClampGradient(g, kDiagramGradientLimit) * 2.25);
     return FloorLimited(layout, GradientToY(layout, ClampGradient(g, kCurveGradientLimit)));
   }
-  ToY rows() const {
+  auto rows() const {
     return [this](double g) { return ClampDrawCoord(y(g)); };
   }
   CurveColourKey colour(double from, double to) const {
@@ -81,7 +79,7 @@ std::vector<CurveRun> EveryPointGradient(const ProfilePass& pass, const Gradient
   // the diagram colours each segment by its own ends
   std::vector<CurveRun> runs;
   {
-    ValuePolylineRuns<CurveColourKey> builder(runs, scale.rows());
+    ValuePolylineRuns<CurveColourKey, decltype(scale.rows())> builder(runs, scale.rows());
     CurveTrace trace(builder, [&scale](double from, double to) { return scale.colour(from, to); });
     TraceEveryPoint(pass.buffer, valueAt, trace);
   }
@@ -95,7 +93,7 @@ std::vector<CurveRun> EveryFourthGradient(const ProfilePass& pass, const Gradien
   std::vector<CurveRun> runs;
   if (b.empty()) return runs;
   {
-    ValuePolylineRuns<CurveColourKey> builder(runs, scale.rows());
+    ValuePolylineRuns<CurveColourKey, decltype(scale.rows())> builder(runs, scale.rows());
     double previous = 0;
     int fromX = kPlotLeft;
     auto contribute = [&](int k) {
@@ -137,7 +135,7 @@ std::vector<CurveRun> TemperatureRuns(const ProfilePass& pass, bool windchill) {
     if (!TemperatureRecorded(t)) return std::nullopt;
     return windchill ? Windchill(t, s.Speed[i]) : t;
   };
-  const ToY toY = [&l](double t) { return ClampDrawCoord(TemperatureToY(l, t)); };
+  const auto toY = [&l](double t) { return ClampDrawCoord(TemperatureToY(l, t)); };
   QColor colour = windchill ? Maroon() : pass.colors().temperature;
   if (!windchill && IsOverlayPass(pass)) colour = Qt::black;
   return PlainCurve(pass.buffer, valueAt, toY, colour);
@@ -165,18 +163,18 @@ std::vector<CurveRun> CurveRuns(const ProfilePass& pass, CurveKind kind) {
   const CoordinateBuffer& b = pass.buffer;
   switch (kind) {
     case CurveKind::Pulse:
-      return PlainCurve(b, [&](int i) -> OptionalValue { return s.Pulse[i]; }, CurveRows(l, PulseToY),
+      return PlainCurve(b, [&](int i) -> OptionalValue { return s.Pulse[i]; }, CurveRows<PulseToY>(l),
                         PulseColour(pass));
     case CurveKind::Cadence:
-      return PlainCurve(b, [&](int i) -> OptionalValue { return s.Cadence[i]; }, CurveRows(l, PulseToY), Purple());
+      return PlainCurve(b, [&](int i) -> OptionalValue { return s.Cadence[i]; }, CurveRows<PulseToY>(l), Purple());
     case CurveKind::Power:
-      return PlainCurve(b, [&](int i) -> OptionalValue { return s.Power[i]; }, CurveRows(l, PowerToY),
+      return PlainCurve(b, [&](int i) -> OptionalValue { return s.Power[i]; }, CurveRows<PowerToY>(l),
                         IsOverlayPass(pass) ? Navy() : Blue());
     case CurveKind::Temperature: return TemperatureRuns(pass, false);
     case CurveKind::Windchill: return TemperatureRuns(pass, true);
     case CurveKind::Gradient: return GradientRuns(pass);
     case CurveKind::Speed:
-      return PlainCurve(b, [&](int i) -> OptionalValue { return s.Speed[i]; }, CurveRows(l, SpeedToY),
+      return PlainCurve(b, [&](int i) -> OptionalValue { return s.Speed[i]; }, CurveRows<SpeedToY>(l),
                         IsOverlayPass(pass) ? Navy() : pass.colors().speed);
   }
   return {};

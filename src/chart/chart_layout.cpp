@@ -8,7 +8,6 @@
 namespace alt {
 namespace {
 
-constexpr double kPixelLimit = 16777216.0;  // 2^24
 constexpr int kDefaultPulseHigh = 200, kDefaultPulseLow = 0;
 constexpr int kDefaultSpeedHigh = 150, kDefaultSpeedLow = 0;
 constexpr double kPowerRange = 1200.0;
@@ -78,11 +77,6 @@ double distanceStepFrom(double stored) {
 }
 
 }  // namespace
-
-int RoundPixel(double value) {
-  if (std::isnan(value)) return 0;
-  return static_cast<int>(std::nearbyint(std::clamp(value, -kPixelLimit, kPixelLimit)));
-}
 
 int ChartBottomMargin(const ChartFlags& flags, const ChartCurves& curves, ChartKind kind) {
   if (kind == ChartKind::Overlay) return 50;
@@ -168,26 +162,6 @@ ChartLayout computeLayout(const TOptions& options, const ChartFigures& figures, 
   l.integerLabels = l.distanceStep == std::floor(l.distanceStep);
   setCurveScales(l, options);
   return l;
-}
-
-int DistanceToX(const ChartLayout& l, double km) { return RoundPixel((km - l.windowStart) * l.xScale + kPlotLeft); }
-
-int TimeToX(const ChartLayout& l, double elapsedSeconds) {
-  return RoundPixel((elapsedSeconds - l.windowStart) * l.xScale + kPlotLeft);
-}
-
-int AltitudeToAxisY(const ChartLayout& l, double metres) { return RoundPixel(l.y0 - metres * l.SF) + l.startOffset; }
-
-int AltitudeToY(const ChartLayout& l, double metres) { return std::min(AltitudeToAxisY(l, metres), l.profileFloor); }
-
-int PulseToY(const ChartLayout& l, double bpm) { return RoundPixel(l.y0 - (bpm - l.pulseLow) * l.pulseScale); }
-
-int SpeedToY(const ChartLayout& l, double kmh) { return RoundPixel(l.y0 - (kmh - l.speedLow) * l.speedScale); }
-
-int PowerToY(const ChartLayout& l, double watts) { return RoundPixel(l.y0 - watts * l.powerScale); }
-
-int TemperatureToY(const ChartLayout& l, double celsius) {
-  return RoundPixel(l.H - l.M - 80 - celsius * (l.temperatureStretch * 0.2) - l.temperatureOffset);
 }
 
 int GradientToY(const ChartLayout& l, double percent) {

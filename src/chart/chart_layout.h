@@ -6,6 +6,8 @@
 //
 // Pixels are image pixels, origin top left, y downwards. "Round" is to nearest with halves to
 // the even neighbour.
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "chart/chart_view_state.h"
@@ -89,8 +91,16 @@ struct ChartLayout {
 
 // The nearest pixel, halves to the even neighbour. Values far outside any image (altitudes or
 // distances of damaged data) are held at ±2^24 so that the conversion to int stays defined; NaN
-// gives 0.
-int RoundPixel(double value);
+// gives 0. Inline: the chart rounds every drawn point.
+inline int RoundPixel(double value) {
+  constexpr double kPixelLimit = 16777216.0;  // 2^24
+  // adding and taking away 1.5 × 2^52 leaves no fraction bits, so the sum rounds as nearbyint
+  // does in the default rounding mode, without a call into the maths library
+  constexpr double kRounder = 6755399441055744.0;
+  if (std::isnan(value)) return 0;
+  const double held = std::clamp(value, -kPixelLimit, kPixelLimit);
+  return static_cast<int>((held + kRounder) - kRounder);
+}
 
 // M: 20, or 70 with the legend and 80 with the surface legend too; + 20 per value row; + 105 for
 // the gradient diagram. The overlay has a fixed margin of 50.
@@ -117,19 +127,29 @@ ChartFlags FlagsFor(const TOptions& options, ChartKind kind);
 
 ChartLayout computeLayout(const TOptions& options, const ChartFigures& figures, const ChartViewState& view);
 
-int DistanceToX(const ChartLayout& layout, double km);
-int TimeToX(const ChartLayout& layout, double elapsedSeconds);
-// The profile's y, never below the profile floor.
-int AltitudeToY(const ChartLayout& layout, double metres);
+inline int DistanceToX(const ChartLayout& l, double km) {
+  return RoundPixel((km - l.windowStart) * l.xScale + kPlotLeft);
+}
+inline int TimeToX(const ChartLayout& l, double elapsedSeconds) {
+  return RoundPixel((elapsedSeconds - l.windowStart) * l.xScale + kPlotLeft);
+}
 // The same without the floor: positions of axis labels.
-int AltitudeToAxisY(const ChartLayout& layout, double metres);
+inline int AltitudeToAxisY(const ChartLayout& l, double metres) {
+  return RoundPixel(l.y0 - metres * l.SF) + l.startOffset;
+}
+// The profile's y, never below the profile floor.
+inline int AltitudeToY(const ChartLayout& l, double metres) {
+  return std::min(AltitudeToAxisY(l, metres), l.profileFloor);
+}
 // y of a curve point on the pulse, speed and power scales: round(y0 − value × scale), not
 // limited by the curve floor. (The axis labels round the offset alone: y0 − round(...).)
-int PulseToY(const ChartLayout& layout, double bpm);
-int SpeedToY(const ChartLayout& layout, double kmh);
-int PowerToY(const ChartLayout& layout, double watts);
+inline int PulseToY(const ChartLayout& l, double bpm) { return RoundPixel(l.y0 - (bpm - l.pulseLow) * l.pulseScale); }
+inline int SpeedToY(const ChartLayout& l, double kmh) { return RoundPixel(l.y0 - (kmh - l.speedLow) * l.speedScale); }
+inline int PowerToY(const ChartLayout& l, double watts) { return RoundPixel(l.y0 - watts * l.powerScale); }
 // Temperature and gradient curves have their own offsets from the bottom margin.
-int TemperatureToY(const ChartLayout& layout, double celsius);
+inline int TemperatureToY(const ChartLayout& l, double celsius) {
+  return RoundPixel(l.H - l.M - 80 - celsius * (l.temperatureStretch * 0.2) - l.temperatureOffset);
+}
 int GradientToY(const ChartLayout& layout, double percent);
 
 }  // namespace alt

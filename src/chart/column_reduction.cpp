@@ -29,30 +29,6 @@ void ColumnReducer::push(QPoint p) {
   out_.append(p);
 }
 
-void ValueColumnReducer::startColumn(int x, double value) {
-  flush();
-  open_ = true;
-  x_ = x;
-  count_ = 0;
-  first_ = last_ = low_ = high_ = value;
-  lowAt_ = highAt_ = 0;
-}
-
-void ValueColumnReducer::flush() {
-  if (!open_) return;
-  open_ = false;
-  push(first_);
-  if (count_ == 0) return;
-  if (lowAt_ <= highAt_) {
-    push(low_);
-    push(high_);
-  } else {
-    push(high_);
-    push(low_);
-  }
-  push(last_);
-}
-
 QPolygon ReduceColumns(const QPolygon& points) {
   QPolygon out;
   {

@@ -69,14 +69,15 @@ struct ColumnValues {
 // pixels; the column covers the same pixels. A value that is not finite is mapped and appended on
 // its own, between the values before and after it: NaN has no order, and infinity times a zero
 // scale gives NaN.
-class ValueColumnReducer {
+template <typename ToYFunction>
+class BasicValueColumnReducer {
  public:
-  using ToY = std::function<int(double)>;
+  using ToY = ToYFunction;
 
-  ValueColumnReducer(std::vector<QPoint>& out, ToY toY) : out_(out), toY_(std::move(toY)) {}
-  ValueColumnReducer(const ValueColumnReducer&) = delete;
-  ValueColumnReducer& operator=(const ValueColumnReducer&) = delete;
-  ~ValueColumnReducer() { flush(); }
+  BasicValueColumnReducer(std::vector<QPoint>& out, ToY toY) : out_(out), toY_(std::move(toY)) {}
+  BasicValueColumnReducer(const BasicValueColumnReducer&) = delete;
+  BasicValueColumnReducer& operator=(const BasicValueColumnReducer&) = delete;
+  ~BasicValueColumnReducer() { flush(); }
 
   void add(int x, double value) {
     if (!std::isfinite(value)) {
@@ -120,10 +121,30 @@ class ValueColumnReducer {
     highAt_ = c.lowFirst ? 2 : 1;
   }
   // Writes the open column; call before reading the output.
-  void flush();
+  void flush() {
+    if (!open_) return;
+    open_ = false;
+    push(first_);
+    if (count_ == 0) return;
+    if (lowAt_ <= highAt_) {
+      push(low_);
+      push(high_);
+    } else {
+      push(high_);
+      push(low_);
+    }
+    push(last_);
+  }
 
  private:
-  void startColumn(int x, double value);
+  void startColumn(int x, double value) {
+    flush();
+    open_ = true;
+    x_ = x;
+    count_ = 0;
+    first_ = last_ = low_ = high_ = value;
+    lowAt_ = highAt_ = 0;
+  }
   void push(double value) {
     // recorded values repeat often (whole beats, whole metres): map each only once
     if (!mapped_ || value != mappedValue_) {
@@ -149,5 +170,9 @@ class ValueColumnReducer {
   double mappedValue_ = 0;
   int mappedY_ = 0;
 };
+
+// The reducer with any mapping; the chart's curves give theirs as the lambda's own type, which
+// saves a call through std::function for every value a column keeps.
+using ValueColumnReducer = BasicValueColumnReducer<std::function<int(double)>>;
 
 }  // namespace alt

@@ -19,11 +19,11 @@ namespace alt {
 using OptionalValue = std::optional<double>;
 
 // Joins each point to the one before when both have values. `colourOf(from, to)` gives the key
-// of a segment.
-template <typename Key, typename ColourOf>
+// of a segment; `Runs` is a ValuePolylineRuns.
+template <typename Runs, typename ColourOf>
 class CurveTrace {
  public:
-  CurveTrace(ValuePolylineRuns<Key>& runs, ColourOf colourOf) : runs_(runs), colourOf_(colourOf) {}
+  CurveTrace(Runs& runs, ColourOf colourOf) : runs_(runs), colourOf_(colourOf) {}
 
   void start(int x, OptionalValue value) {
     fromX_ = x;
@@ -53,7 +53,7 @@ class CurveTrace {
   }
 
  private:
-  ValuePolylineRuns<Key>& runs_;
+  Runs& runs_;
   ColourOf colourOf_;
   int fromX_ = 0;
   OptionalValue from_;

@@ -51,11 +51,11 @@ class PolylineRuns {
   QPoint end_;
 };
 
-template <typename Key>
+template <typename Key, typename ToY = ValueColumnReducer::ToY>
 class ValuePolylineRuns {
  public:
   // `toY` must be monotone; see ValueColumnReducer.
-  ValuePolylineRuns(std::vector<PolylineRun<Key>>& runs, ValueColumnReducer::ToY toY)
+  ValuePolylineRuns(std::vector<PolylineRun<Key>>& runs, ToY toY)
       : runs_(runs), toY_(std::move(toY)) {}
   ValuePolylineRuns(const ValuePolylineRuns&) = delete;
   ValuePolylineRuns& operator=(const ValuePolylineRuns&) = delete;
@@ -101,9 +101,9 @@ class ValuePolylineRuns {
   }
 
   std::vector<PolylineRun<Key>>& runs_;
-  ValueColumnReducer::ToY toY_;
+  ToY toY_;
   std::vector<QPoint> points_;  // of the open polyline
-  std::optional<ValueColumnReducer> values_;
+  std::optional<BasicValueColumnReducer<ToY>> values_;
   Key key_{};
   int endX_ = 0;
   double end_ = 0;

@@ -8,6 +8,7 @@
 #include <QWheelEvent>
 #include <cmath>
 
+#include "../../chart/mouse_fixtures.h"
 #include "chart/chart_renderer.h"
 #include "model/workspace.h"
 #include "platform/number_format.h"
@@ -16,38 +17,11 @@
 namespace alt {
 namespace {
 
-// A 20 km tour, a point every 0.1 km and 10 s, 280 m + 60 m per km, drawn 1100 × 600 so that
-// x = 50 + 50 × km and y = 560 − metres ÷ 2.
+// The mouse tools' 20 km ramp tour, drawn 1100 × 600 so that x = 50 + 50 × km and
+// y = 560 − metres ÷ 2.
 void FillRampTour(Workspace& ws) {
-  TDKPType& s = ws.profile.series;
-  const int start = 10 * 3600;
-  for (int i = 0; i <= 200; ++i) {
-    s.Distance[i] = i / 10.0;
-    s.Altitude[i] = 280 + 6 * i;
-    s.DaySeconds[i] = start + 10 * i;
-    s.TimeText[i] = formatTime(start + 10 * i);
-    s.Pulse[i] = static_cast<std::uint16_t>(100 + i);
-    s.Speed[i] = 18;
-    s.Temperature[i] = 12.5;
-  }
-  ws.profile.LastIndex = 200;
-  ws.profile.header.TotalDistance = 20;
-  ws.profile.header.MaxAltitude = 1480;
-  ws.profile.header.StartTime = formatTime(start);
-  TOptions& o = ws.options;
-  o.Pbreite = 1100;
-  o.Phoehe = 600;
-  o.OPST = 0;
-  o.Belag = 0;
-  o.GH = {0, 0};
-  o.KMH = {0, 0, 1};
-  o.KV = {0, 0, 0};
-  o.KV2 = {0, 0};
-  o.PDiag = false;
-  o.KMS = 0;
-  o.SF = 0.5;
-  o.DPAR = {1, 1, 0};
-  o.Loaded = true;
+  ws.profile = *testing::RampTour();
+  ws.options = testing::MouseOptions();
 }
 
 int XOfKm(double km) { return static_cast<int>(std::lround(50 + 50 * km)); }
