@@ -2,6 +2,7 @@
 // tool bar "Tools(1)", the docking curve bar, the value bar with the overlay offset field, the tab
 // bar above the chart and the status bar.
 #include <QAction>
+#include <algorithm>
 #include <QHBoxLayout>
 #include <QIntValidator>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include "shell/ui/chart_view.h"
 #include "shell/ui/glyph_icon.h"
 #include "shell/ui/main_window.h"
+#include "shell/ui/spin_drag.h"
 
 namespace alt {
 namespace {
@@ -125,6 +127,16 @@ QWidget* TFormMain::buildStretchBox() {
   QWidget* spin = SpinPair(up, down, "StretchUp", "StretchDown", box);
   connect(up, &QToolButton::clicked, this, [this] { applyEffects(commands_->stretchStep(+0.01)); });
   connect(down, &QToolButton::clicked, this, [this] { applyEffects(commands_->stretchStep(-0.01)); });
+  // Dragging moves the box value by one per movement (upwards more) and applies it on release.
+  auto* drag = new SpinDrag(
+      [this](int direction) {
+        const int value = std::clamp(stretchBox_->text().toInt() - direction, 1, 200);
+        stretchBox_->setText(QString::number(value));
+        prompter_.sound(SoundEvent::Click);
+      },
+      [this] { applyStretchText(); }, this);
+  drag->watch(up);
+  drag->watch(down);
   row->addWidget(caption);
   row->addWidget(stretchBox_);
   row->addWidget(spin);
@@ -245,6 +257,18 @@ QWidget* TFormMain::buildOverlayOffsetField() {
           [this] { applyEffects(commands_->overlayStep(stepKey_, OverlayStepInput::SpinArrow, -1)); });
   connect(down, &QToolButton::clicked, this,
           [this] { applyEffects(commands_->overlayStep(stepKey_, OverlayStepInput::SpinArrow, +1)); });
+  // Dragging moves the overlay one step per movement (upwards back, downwards on); the chart is
+  // drawn again once, on release.
+  auto* drag = new SpinDrag(
+      [this](int direction) {
+        ViewEffects e = commands_->overlayStep(stepKey_, OverlayStepInput::Drag, direction);
+        e.rebuildChart = false;
+        applyEffects(e);
+        prompter_.sound(SoundEvent::Click);
+      },
+      [this] { rebuildChart(); }, this);
+  drag->watch(up);
+  drag->watch(down);
   row->addWidget(caption);
   row->addWidget(offsetBox_);
   row->addWidget(spin);

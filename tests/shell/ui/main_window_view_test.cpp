@@ -1,6 +1,7 @@
 // The display commands through the main window: zoom and unzoom, time axis, pages, overlay,
 // reverse, the stretch box and a handful of keys.
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QToolButton>
 
 #include "main_window_fixture.h"
@@ -24,6 +25,21 @@ class MainWindowView : public MainWindowFixture {
     });
   }
   const ChartViewState& view() { return window->viewCommands().view(); }
+
+  // Press on the button, move the mouse by each of `dys` pixels, release.
+  static void dragOn(QWidget* button, std::initializer_list<int> dys) {
+    QPointF at(5, 5);
+    auto send = [&](QEvent::Type type, Qt::MouseButton button_, Qt::MouseButtons held) {
+      QMouseEvent e(type, at, button->mapToGlobal(at), button_, held, Qt::NoModifier);
+      QApplication::sendEvent(button, &e);
+    };
+    send(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+    for (int dy : dys) {
+      at.ry() += dy;
+      send(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton);
+    }
+    send(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
+  }
 };
 
 TEST_F(MainWindowView, ZoomShowsTheRangeAndHomeUnzooms) {
@@ -208,6 +224,31 @@ TEST_F(MainWindowView, TheStretchBoxAndItsKeysStayWithinTheirLimits) {
   for (int i = 0; i < 20; ++i) KeyClick(window.get(), Qt::Key_PageDown, Qt::AltModifier);
   EXPECT_EQ(box->text(), "1");
   EXPECT_DOUBLE_EQ(ws.options.SF, 0.01);
+}
+
+TEST_F(MainWindowView, DraggingOnTheSpinArrowsStepsOncePerMovementAndAppliesOnRelease) {
+  open();
+  ASSERT_TRUE(window->loadFrom(writeDemo(), true));
+  auto* box = window->findChild<QLineEdit*>("StretchBox");
+  box->setText("20");
+  KeyClick(box, Qt::Key_Return);
+  // Three movements upwards and one down: 20 + 3 − 1; nothing is applied before the release.
+  dragOn(window->findChild<QToolButton*>("StretchUp"), {-2, -1, -3, 4});
+  EXPECT_EQ(box->text(), "22");
+  EXPECT_DOUBLE_EQ(ws.options.SF, 0.22);
+  // The box never leaves 1..200, however far the drag goes.
+  dragOn(window->findChild<QToolButton*>("StretchDown"), {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1});
+  EXPECT_EQ(box->text(), "1");
+  EXPECT_DOUBLE_EQ(ws.options.SF, 0.01);
+
+  const fs::path second = writeLength("Vergleich.alp", 60);
+  prompter.fileAnswers = {second.string()};
+  window->Ueberblenden1Click();
+  ASSERT_TRUE(window->overlayOffsetShown()) << prompter.lastText();
+  // Two movements down and one up move the overlay on by one step of 1 km.
+  dragOn(window->findChild<QToolButton*>("OffsetDown"), {3, 2, -1});
+  const QString moved = window->overlayOffsetText();
+  EXPECT_TRUE(moved == "1,00" || moved == "-1,00") << moved.toStdString();
 }
 
 TEST_F(MainWindowView, CharacterKeysToggleWhatTheChartShows) {
