@@ -57,37 +57,9 @@ int PointX(const TProfile& profile, const ChartLayout& layout, int i) {
   return ClampDrawCoord(layout.timeAxis ? TimeToX(layout, at) : DistanceToX(layout, at));
 }
 
-namespace {
-
-// The window's points; `positionOf(i)` is the point's distance or elapsed time and `xOf` its
-// column. Both are given as types of their own so that the loop over every point inlines them.
-template <typename PositionOf, typename XOf>
-void FillWindow(const TProfile& profile, const ChartLayout& layout, CoordinateBuffer& b, PositionOf positionOf,
-                XOf xOf) {
-  const int lastPoint = LastPoint(profile);
-  const auto& s = profile.series;
-  const double windowEnd = layout.windowEnd;
-  for (int i = b.first; i <= lastPoint; ++i) {
-    const double at = positionOf(i);
-    if (at > windowEnd) {
-      b.beyond = i;
-      break;
-    }
-    const int x = ClampDrawCoord(xOf(at));
-    b.x[i] = x;
-    AddToColumn(b.columns, x, i);
-    const std::int32_t altitude = s.Altitude[i];
-    b.y[i] = ClampDrawCoord(AltitudeToY(layout, altitude));
-    b.surface[i] = static_cast<std::uint8_t>(SurfaceCode(s.Surface[i]));
-    if (i == b.first || altitude > b.highestAltitude) b.highestAltitude = altitude;
-    b.last = i;
-  }
-}
-
-}  // namespace
-
 void BuildCoordinateBuffer(const TProfile& profile, const ChartLayout& layout, CoordinateBuffer& b) {
   Size(b);
+  const int lastPoint = LastPoint(profile);
   b.first = FirstDrawnIndex(profile, layout);
   b.last = b.first - 1;
   b.beyond = -1;
@@ -96,13 +68,17 @@ void BuildCoordinateBuffer(const TProfile& profile, const ChartLayout& layout, C
     if (const int code = SurfaceCode(profile.series.Surface[i])) b.carriedSurface = code;
   }
   const auto& s = profile.series;
-  if (layout.timeAxis) {
-    FillWindow(
-        profile, layout, b, [&](int i) { return double(ElapsedSeconds(s.DaySeconds[i], layout.tourStartSeconds)); },
-        [&](double at) { return TimeToX(layout, at); });
-  } else {
-    FillWindow(
-        profile, layout, b, [&](int i) { return s.Distance[i]; }, [&](double at) { return DistanceToX(layout, at); });
+  for (int i = b.first; i <= lastPoint; ++i) {
+    if (Position(profile, layout, i) > layout.windowEnd) {
+      b.beyond = i;
+      break;
+    }
+    b.x[i] = PointX(profile, layout, i);
+    AddToColumn(b.columns, b.x[i], i);
+    b.y[i] = ClampDrawCoord(AltitudeToY(layout, s.Altitude[i]));
+    b.surface[i] = static_cast<std::uint8_t>(SurfaceCode(s.Surface[i]));
+    if (i == b.first || s.Altitude[i] > b.highestAltitude) b.highestAltitude = s.Altitude[i];
+    b.last = i;
   }
   if (b.empty()) {
     b.beyond = -1;

@@ -13,8 +13,6 @@ GradientRule GradientRuleFor(std::uint8_t storedSourceCode, int interval, bool o
 
 double ClampGradient(double percent, double limit) { return std::clamp(percent, -limit, limit); }
 
-bool CommentVisible(std::string_view text) { return text.size() > 1 && text.front() != ';'; }
-
 PercentAlign PercentLabelAlign(std::string_view text, bool reversed) {
   const bool dash = text.find('-') != std::string_view::npos;
   return dash != reversed ? PercentAlign::Left : PercentAlign::Centre;

@@ -56,7 +56,7 @@ double ClampGradient(double percent, double limit);
 inline bool DownhillDiagramSegment(double from, double to) { return from < 0 && to < 0; }
 
 // Point comments: more than one character and not beginning with ";" (hidden ones).
-bool CommentVisible(std::string_view text);
+inline bool CommentVisible(std::string_view text) { return text.size() > 1 && text.front() != ';'; }
 // Symbol codes 1..41 have a picture on the chart; anything else is ignored.
 inline constexpr int kChartSymbolCount = 41;
 inline bool SymbolDrawable(int code) { return code >= 1 && code <= kChartSymbolCount; }
