@@ -36,10 +36,10 @@ class SpanPlanner {
       const int half = (std::abs(d) + 1) / 2;
       const int dir = d >= 0 ? 1 : -1;
       if (half > 0) extend(from.y(), from.y() + dir * (half - 1));
-      close();
+      handOn();
       open(to.x(), from.y() + dir * half, to.y());
     } else {
-      close();
+      handOn();
       out_.lines.append(QLine(from, to));
       open(to.x(), to.y(), to.y());
     }
@@ -48,7 +48,7 @@ class SpanPlanner {
   void close() {
     if (!open_) return;
     open_ = false;
-    out_.columns.push_back(run_);
+    handOn();
   }
 
  private:
@@ -56,6 +56,9 @@ class SpanPlanner {
     open_ = true;
     run_ = {x, std::min(a, b), std::max(a, b)};
   }
+  // A step always has an open run, so it hands it on without close()'s check: the planning loop
+  // stays small enough for the compiler to keep the push inline.
+  void handOn() { out_.columns.push_back(run_); }
   void extend(int a, int b) {
     run_.low = std::min({run_.low, a, b});
     run_.high = std::max({run_.high, a, b});

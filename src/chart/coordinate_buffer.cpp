@@ -17,12 +17,16 @@ double Position(const TProfile& profile, const ChartLayout& layout, int i) {
 
 int SurfaceCode(std::uint16_t code) { return code >= 1 && code <= 4 ? code : 0; }
 
-void AddToColumn(std::vector<PointColumn>& columns, int x, int i) {
+// Point i, at y, joins the last column when it is the next point in the same pixel column.
+void AddToColumn(std::vector<PointColumn>& columns, const std::vector<int>& ys, int x, int i, int y) {
   if (!columns.empty() && columns.back().x == x && columns.back().last == i - 1) {
-    columns.back().last = i;
+    PointColumn& c = columns.back();
+    c.last = i;
+    if (y < ys[c.top]) c.top = i;
+    if (y > ys[c.bottom]) c.bottom = i;
     return;
   }
-  columns.push_back({x, i, i});
+  columns.push_back({x, i, i, i, i});
 }
 
 void Size(CoordinateBuffer& b) {
@@ -43,6 +47,11 @@ std::array<int, 4> KeptPoints(const CoordinateBuffer& b, int first, int last) {
   }
   if (top <= bottom) return {first, top, bottom, last};
   return {first, bottom, top, last};
+}
+
+std::array<int, 4> KeptPoints(const PointColumn& c) {
+  if (c.top <= c.bottom) return {c.first, c.top, c.bottom, c.last};
+  return {c.first, c.bottom, c.top, c.last};
 }
 
 int FirstDrawnIndex(const TProfile& profile, const ChartLayout& layout) {
@@ -74,8 +83,8 @@ void BuildCoordinateBuffer(const TProfile& profile, const ChartLayout& layout, C
       break;
     }
     b.x[i] = PointX(profile, layout, i);
-    AddToColumn(b.columns, b.x[i], i);
     b.y[i] = ClampDrawCoord(AltitudeToY(layout, s.Altitude[i]));
+    AddToColumn(b.columns, b.y, b.x[i], i, b.y[i]);
     b.surface[i] = static_cast<std::uint8_t>(SurfaceCode(s.Surface[i]));
     if (i == b.first || s.Altitude[i] > b.highestAltitude) b.highestAltitude = s.Altitude[i];
     b.last = i;

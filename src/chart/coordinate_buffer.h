@@ -22,6 +22,7 @@ namespace alt {
 struct PointColumn {
   int x = 0;
   int first = 0, last = 0;  // point indexes, first <= last
+  int top = 0, bottom = 0;  // the first of its points with the smallest and with the largest y
 };
 
 struct CoordinateBuffer {
@@ -48,6 +49,8 @@ struct CoordinateBuffer {
 // Of the points first..last of one column, those its pixel reduction keeps (see ColumnReducer):
 // the first, the highest and the lowest on the picture in their order, and the last.
 std::array<int, 4> KeptPoints(const CoordinateBuffer& buffer, int first, int last);
+// The same for a whole column of the buffer, from what the buffer noted while building it.
+std::array<int, 4> KeptPoints(const PointColumn& column);
 
 // Coordinates are held within ±kDrawCoordLimit so that far-off values (altitudes of millions of
 // metres, distances going wild) still give lines of the right direction inside the picture.

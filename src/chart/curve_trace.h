@@ -87,22 +87,28 @@ inline CurvePoints CurvePointsOf(const CoordinateBuffer& b) {
 // finite.
 template <typename ValueAt>
 std::optional<ColumnValues> Summarise(ValueAt valueAt, int first, int last) {
-  ColumnValues c;
+  const OptionalValue head = valueAt(first);
+  if (!head || !std::isfinite(*head)) return std::nullopt;
+  // locals rather than the result's fields, so that the scan keeps them in registers
+  double low = *head, high = *head, tail = *head;
   int lowAt = first, highAt = first;
-  for (int k = first; k <= last; ++k) {
+  for (int k = first + 1; k <= last; ++k) {
     const OptionalValue v = valueAt(k);
     if (!v || !std::isfinite(*v)) return std::nullopt;
-    if (k == first) {
-      c.first = c.low = c.high = *v;
-    } else if (*v < c.low) {
-      c.low = *v;
+    tail = *v;
+    if (tail < low) {
+      low = tail;
       lowAt = k;
-    } else if (*v > c.high) {
-      c.high = *v;
+    } else if (tail > high) {
+      high = tail;
       highAt = k;
     }
-    c.last = *v;
   }
+  ColumnValues c;
+  c.first = *head;
+  c.low = low;
+  c.high = high;
+  c.last = tail;
   c.lowFirst = lowAt <= highAt;
   return c;
 }

@@ -21,7 +21,7 @@ QPolygon ProfileOutline(const CoordinateBuffer& b, const ChartLayout& layout) {
     ColumnReducer reducer(outline);
     reducer.add(QPoint(kPlotLeft, b.y[b.first]));
     for (const PointColumn& column : b.columns) {
-      for (const int k : KeptPoints(b, column.first, column.last)) reducer.add(b.point(k));
+      for (const int k : KeptPoints(column)) reducer.add(b.point(k));
     }
     reducer.add(QPoint(layout.plotRight(), b.y[b.last]));
   }

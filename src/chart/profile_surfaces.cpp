@@ -20,7 +20,7 @@ class SurfaceWalk {
       // one surface throughout: the points the column's reduction keeps draw the same
       int from = c.first;
       segment(from);
-      for (const int k : KeptPoints(b_, c.first, c.last)) {
+      for (const int k : KeptPoints(c)) {
         if (k != from) builder_.segment(surface_, b_.point(from), b_.point(k));
         from = k;
       }

@@ -135,5 +135,21 @@ TEST(CoordinateBuffer, KeptPointsAreFirstHighestLowestAndLastInTheirOrder) {
   for (const Case& c : cases) EXPECT_EQ(KeptPoints(b, c.first, c.last), c.kept) << c.first;
 }
 
+TEST(CoordinateBuffer, ColumnsNoteTheirKeptPointsWhileBuilt) {
+  // three columns as above: up and down with two equal highest points, then the lowest before
+  // the highest, then a single point
+  const auto p = MakeChartProfile({{0, 100}, {0.0005, 300}, {0.001, 50}, {0.0015, 300},
+                                   {1, 400}, {1.0005, 100}, {1.001, 500}, {1.0015, 450},
+                                   {2, 0}, {3, 0}});
+  const Built b = Build(*p, ChartOptions(), DistanceView(0, 2.5));
+  const std::vector<std::array<int, 4>> expected{{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 8, 8, 8}};
+  ASSERT_EQ(b.buffer.columns.size(), expected.size());
+  for (std::size_t c = 0; c < expected.size(); ++c) {
+    const PointColumn& column = b.buffer.columns[c];
+    EXPECT_EQ(KeptPoints(column), expected[c]) << c;
+    EXPECT_EQ(KeptPoints(column), KeptPoints(b.buffer, column.first, column.last)) << c;
+  }
+}
+
 }  // namespace
 }  // namespace alt
