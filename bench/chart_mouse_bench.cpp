@@ -16,6 +16,7 @@
 #include <numbers>
 
 #include "bench_tours.h"
+#include "gui_bench_main.h"
 #include "chart/chart_hit_test.h"
 #include "chart/chart_measure.h"
 #include "chart/chart_overlay.h"
@@ -127,13 +128,4 @@ BENCHMARK(BM_MeasuringMoveAgainstRedraw)->Args({1920, 1080})->UseManualTime()->U
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  // Text needs fonts, and fonts need a graphical application; it draws off screen.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return bench::RunDrawingBenchmarks(argc, argv); }

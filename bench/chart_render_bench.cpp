@@ -22,6 +22,7 @@
 #include <numbers>
 
 #include "bench_tours.h"
+#include "gui_bench_main.h"
 #include "chart/chart_renderer.h"
 #include "model/options.h"
 #include "model/profile_records.h"
@@ -118,13 +119,4 @@ BENCHMARK(BM_ChartAgainstPlainDrawing)
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  // Text needs fonts, and fonts need a graphical application; it draws off screen.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return bench::RunDrawingBenchmarks(argc, argv); }
