@@ -64,20 +64,12 @@ class SecondReader {
     std::string_view texts[6];
     SplitFields(line, texts, 6);
     r_.totalTime.assign(texts[2]);
-    if (r_.version >= 9 && r_.version <= 50) readInterval();
+    if (r_.version >= 9 && r_.version <= 50) {
+      if (const auto interval = ReadSourceInterval(lines_)) r_.interval = *interval;
+    }
     return true;
   }
 
-  void readInterval() {
-    std::string_view line;
-    for (int skip = 0; skip < 3; ++skip) {
-      if (!lines_.next(line)) return;
-    }
-    std::string_view f[2];
-    SplitFields(line, f, 2);
-    long long interval = 0;
-    if (ParseInt64Field(f[0], interval)) r_.interval = (interval < 0 || interval > 500) ? 0 : int(interval);
-  }
 
   LineCursor lines_;
   TDKP2Type& s_;

@@ -200,4 +200,8 @@ std::string LineDetail(const LineCursor& lines, std::string what);
 // missing or unreadable header line; otherwise Ok with `version` set.
 ProfileReadStatus ReadProfileVersion(LineCursor& lines, long long& version, std::string& detail);
 
+// The recording interval of the source line, three lines below the cursor (files of versions
+// 9..50): 0 when out of 0..500, nothing when the line is missing or unreadable.
+std::optional<int> ReadSourceInterval(LineCursor& lines);
+
 }  // namespace alt

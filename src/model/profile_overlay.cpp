@@ -25,7 +25,11 @@ class OverlayReader {
     if (r_.version >= 100 && r_.version <= 250) return ProfileReadStatus::Incompatible;
     if (!readPoints()) return ProfileReadStatus::Damaged;
     if (!readTitle()) return ProfileReadStatus::Damaged;
-    if (r_.version >= 9 && r_.version <= 50) readInterval();
+    // The overlay's power estimate wants its own interval; without a readable source line the
+    // caller takes the current one.
+    if (r_.version >= 9 && r_.version <= 50) {
+      if (const auto interval = ReadSourceInterval(lines_)) r_.interval = *interval;
+    }
     return ProfileReadStatus::Ok;
   }
 
@@ -90,18 +94,6 @@ class OverlayReader {
     return true;
   }
 
-  // The overlay's power estimate wants its own interval; without a readable source line the
-  // caller takes the current one.
-  void readInterval() {
-    std::string_view line;
-    for (int skip = 0; skip < 3; ++skip) {
-      if (!lines_.next(line)) return;
-    }
-    std::string_view f[2];
-    SplitFields(line, f, 2);
-    long long interval = 0;
-    if (ParseInt64Field(f[0], interval)) r_.interval = (interval < 0 || interval > 500) ? 0 : int(interval);
-  }
 
   LineCursor lines_;
   TDKP2Type& s_;
