@@ -182,11 +182,12 @@ std::vector<CurveRun> CurveRuns(const ProfilePass& pass, CurveKind kind) {
 
 void DrawCurves(QPainter& painter, const ProfilePass& pass) {
   QPen pen(Qt::black, CurvePenWidth(pass.options));
+  const std::optional<QRect> visible = VisibleArea(painter);
   for (const CurveKind kind : kCurveOrder) {
     if (!CurveShown(pass, kind)) continue;
     for (const CurveRun& run : CurveRuns(pass, kind)) {
       pen.setColor(QColor::fromRgb(run.key.rgb));
-      DrawColumnPolyline(painter, run.line, pen);
+      DrawPolylineFill(painter, PlanPolylineFill(run.line, pen.width(), visible), pen);
     }
   }
 }

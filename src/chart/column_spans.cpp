@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+#include "chart/solid_rects.h"
+
 namespace alt {
 namespace {
 
@@ -143,15 +145,6 @@ class RowSweep {
   int x_ = 0, low_ = 0, high_ = 0;
 };
 
-// The rectangle of the device in the painter's coordinates, widened by the pen; nothing when the
-// painter turns or shears.
-std::optional<QRect> VisibleArea(const QPainter& painter, int width) {
-  const QTransform& t = painter.deviceTransform();
-  if (t.type() > QTransform::TxScale || !t.isInvertible() || !painter.device()) return std::nullopt;
-  const QRect device(0, 0, painter.device()->width(), painter.device()->height());
-  return t.inverted().mapRect(device).adjusted(-width - 1, -width - 1, width + 1, width + 1);
-}
-
 std::vector<QRect> ColumnRects(const ColumnPlan& plan, int width) {
   std::vector<QRect> rects;
   rects.reserve(plan.columns.size());
@@ -194,24 +187,34 @@ QVector<QRect> PlanRowSpans(const QPolygon& line, int penWidth, QRect visible) {
   return QVector<QRect>(rects.begin(), rects.end());
 }
 
-void DrawColumnPolyline(QPainter& painter, const QPolygon& line, const QPen& pen) {
-  const int width = std::max(1, pen.width());
-  const ColumnPlan plan = PlanColumns(line);
-  std::vector<QRect> rects;
-  if (const std::optional<QRect> visible = VisibleArea(painter, width)) rects = RowRects(plan, width, *visible);
-  if (rects.empty() || FillCost(rects) > ColumnFillCost(plan, width)) rects = ColumnRects(plan, width);
+PolylineFill PlanPolylineFill(const QPolygon& line, int penWidth, std::optional<QRect> visible) {
+  const int width = std::max(1, penWidth);
+  ColumnPlan plan = PlanColumns(line);
+  PolylineFill fill;
+  if (visible) fill.rects = RowRects(plan, width, visible->adjusted(-width - 1, -width - 1, width + 1, width + 1));
+  if (fill.rects.empty() || FillCost(fill.rects) > ColumnFillCost(plan, width)) fill.rects = ColumnRects(plan, width);
+  fill.lines = std::move(plan.lines);
+  return fill;
+}
+
+void DrawPolylineFill(QPainter& painter, const PolylineFill& fill, const QPen& pen) {
+  FillSolidRects(painter, fill.rects.data(), static_cast<int>(fill.rects.size()), pen.color());
+  if (fill.lines.isEmpty()) return;
   painter.save();
-  if (!rects.empty()) {
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(pen.color());
-    painter.drawRects(rects.data(), static_cast<int>(rects.size()));
-  }
-  if (!plan.lines.isEmpty()) {
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawLines(plan.lines);
-  }
+  painter.setPen(pen);
+  painter.setBrush(Qt::NoBrush);
+  painter.drawLines(fill.lines);
   painter.restore();
+}
+
+std::optional<QRect> VisibleArea(const QPainter& painter) {
+  const QTransform& t = painter.deviceTransform();
+  if (t.type() > QTransform::TxScale || !t.isInvertible() || !painter.device()) return std::nullopt;
+  return t.inverted().mapRect(QRect(0, 0, painter.device()->width(), painter.device()->height()));
+}
+
+void DrawColumnPolyline(QPainter& painter, const QPolygon& line, const QPen& pen) {
+  DrawPolylineFill(painter, PlanPolylineFill(line, pen.width(), VisibleArea(painter)), pen);
 }
 
 }  // namespace alt

@@ -14,6 +14,8 @@
 #include <QPolygon>
 #include <QRect>
 #include <QVector>
+#include <optional>
+#include <vector>
 
 namespace alt {
 
@@ -30,6 +32,20 @@ ColumnSpans PlanColumnSpans(const QPolygon& line, int penWidth);
 // Columns and rows outside `visible` are left out; widen it by the pen's width to keep what a pen
 // just outside would paint into it. The lines of the plan are not included.
 QVector<QRect> PlanRowSpans(const QPolygon& line, int penWidth, QRect visible);
+
+// What DrawColumnPolyline fills and draws for a line: the rectangles in the pen's colour (the
+// plan's columns or their row runs, whichever the painter fills faster) and the steps over
+// several columns as lines. `visible` is the painter's device in its coordinates; rows outside it
+// are left out. Planning needs no painter, so it can be done away from the thread that paints.
+struct PolylineFill {
+  std::vector<QRect> rects;
+  QVector<QLine> lines;
+};
+PolylineFill PlanPolylineFill(const QPolygon& line, int penWidth, std::optional<QRect> visible);
+void DrawPolylineFill(QPainter& painter, const PolylineFill& fill, const QPen& pen);
+
+// The painter's device in the painter's coordinates; nothing when the painter turns or shears.
+std::optional<QRect> VisibleArea(const QPainter& painter);
 
 // Draws `line` as PlanColumnSpans plans it, the rectangles as they are or as the row runs of
 // PlanRowSpans over the painter's device, whichever the raster engine fills faster (a ragged

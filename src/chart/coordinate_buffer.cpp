@@ -17,17 +17,40 @@ double Position(const TProfile& profile, const ChartLayout& layout, int i) {
 
 int SurfaceCode(std::uint16_t code) { return code >= 1 && code <= 4 ? code : 0; }
 
-// Point i, at y, joins the last column when it is the next point in the same pixel column.
-void AddToColumn(std::vector<PointColumn>& columns, const std::vector<int>& ys, int x, int i, int y) {
-  if (!columns.empty() && columns.back().x == x && columns.back().last == i - 1) {
-    PointColumn& c = columns.back();
-    c.last = i;
-    if (y < ys[c.top]) c.top = i;
-    if (y > ys[c.bottom]) c.bottom = i;
-    return;
+// Gathers consecutive points into pixel columns. The open column and the heights of its top and
+// bottom points are kept here rather than looked up in the buffer for every point.
+class ColumnGatherer {
+ public:
+  explicit ColumnGatherer(std::vector<PointColumn>& columns) : columns_(columns) {}
+  ~ColumnGatherer() {
+    if (open_) columns_.push_back(column_);
   }
-  columns.push_back({x, i, i, i, i});
-}
+
+  void add(int x, int i, int y) {
+    if (open_ && column_.x == x) {
+      column_.last = i;
+      if (y < topY_) {
+        topY_ = y;
+        column_.top = i;
+      }
+      if (y > bottomY_) {
+        bottomY_ = y;
+        column_.bottom = i;
+      }
+      return;
+    }
+    if (open_) columns_.push_back(column_);
+    open_ = true;
+    column_ = {x, i, i, i, i};
+    topY_ = bottomY_ = y;
+  }
+
+ private:
+  std::vector<PointColumn>& columns_;
+  PointColumn column_;
+  bool open_ = false;
+  int topY_ = 0, bottomY_ = 0;
+};
 
 void Size(CoordinateBuffer& b) {
   b.columns.clear();
@@ -61,14 +84,38 @@ int FirstDrawnIndex(const TProfile& profile, const ChartLayout& layout) {
   return i;
 }
 
-int PointX(const TProfile& profile, const ChartLayout& layout, int i) {
-  const double at = Position(profile, layout, i);
-  return ClampDrawCoord(layout.timeAxis ? TimeToX(layout, at) : DistanceToX(layout, at));
+namespace {
+
+// The points of the window from b.first on, `position(i)` giving point i's place on the axis; the
+// axis is chosen once per drawing rather than per point.
+template <typename Position>
+void FillWindow(const TProfile& profile, const ChartLayout& layout, CoordinateBuffer& b, Position position) {
+  const auto& s = profile.series;
+  const int lastPoint = LastPoint(profile);
+  std::int32_t highest = b.first <= lastPoint ? s.Altitude[b.first] : 0;
+  ColumnGatherer columns(b.columns);
+  for (int i = b.first; i <= lastPoint; ++i) {
+    const double at = position(i);
+    if (at > layout.windowEnd) {
+      b.beyond = i;
+      break;
+    }
+    const int x = ClampDrawCoord(layout.timeAxis ? TimeToX(layout, at) : DistanceToX(layout, at));
+    const int y = ClampDrawCoord(AltitudeToY(layout, s.Altitude[i]));
+    b.x[i] = x;
+    b.y[i] = y;
+    columns.add(x, i, y);
+    b.surface[i] = static_cast<std::uint8_t>(SurfaceCode(s.Surface[i]));
+    highest = std::max(highest, s.Altitude[i]);
+    b.last = i;
+  }
+  b.highestAltitude = highest;
 }
+
+}  // namespace
 
 void BuildCoordinateBuffer(const TProfile& profile, const ChartLayout& layout, CoordinateBuffer& b) {
   Size(b);
-  const int lastPoint = LastPoint(profile);
   b.first = FirstDrawnIndex(profile, layout);
   b.last = b.first - 1;
   b.beyond = -1;
@@ -77,17 +124,11 @@ void BuildCoordinateBuffer(const TProfile& profile, const ChartLayout& layout, C
     if (const int code = SurfaceCode(profile.series.Surface[i])) b.carriedSurface = code;
   }
   const auto& s = profile.series;
-  for (int i = b.first; i <= lastPoint; ++i) {
-    if (Position(profile, layout, i) > layout.windowEnd) {
-      b.beyond = i;
-      break;
-    }
-    b.x[i] = PointX(profile, layout, i);
-    b.y[i] = ClampDrawCoord(AltitudeToY(layout, s.Altitude[i]));
-    AddToColumn(b.columns, b.y, b.x[i], i, b.y[i]);
-    b.surface[i] = static_cast<std::uint8_t>(SurfaceCode(s.Surface[i]));
-    if (i == b.first || s.Altitude[i] > b.highestAltitude) b.highestAltitude = s.Altitude[i];
-    b.last = i;
+  if (layout.timeAxis) {
+    const std::int32_t start = layout.tourStartSeconds;
+    FillWindow(profile, layout, b, [&s, start](int i) { return static_cast<double>(ElapsedSeconds(s.DaySeconds[i], start)); });
+  } else {
+    FillWindow(profile, layout, b, [&s](int i) { return s.Distance[i]; });
   }
   if (b.empty()) {
     b.beyond = -1;

@@ -61,9 +61,6 @@ inline int ClampDrawCoord(int v) { return std::clamp(v, -kDrawCoordLimit, kDrawC
 // start; LastIndex + 1 when there is none.
 int FirstDrawnIndex(const TProfile& profile, const ChartLayout& layout);
 
-// x of point i on the layout's axis (distance or elapsed time).
-int PointX(const TProfile& profile, const ChartLayout& layout, int i);
-
 // Fills `buffer` for the layout's window. The buffer's arrays are sized once and reused.
 void BuildCoordinateBuffer(const TProfile& profile, const ChartLayout& layout, CoordinateBuffer& buffer);
 

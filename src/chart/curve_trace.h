@@ -96,13 +96,13 @@ std::optional<ColumnValues> Summarise(ValueAt valueAt, int first, int last) {
     const OptionalValue v = valueAt(k);
     if (!v || !std::isfinite(*v)) return std::nullopt;
     tail = *v;
-    if (tail < low) {
-      low = tail;
-      lowAt = k;
-    } else if (tail > high) {
-      high = tail;
-      highAt = k;
-    }
+    // selects rather than branches: a ragged curve turns in most columns, and each turn would be
+    // a mispredicted jump
+    const bool lower = tail < low, higher = tail > high;
+    low = lower ? tail : low;
+    lowAt = lower ? k : lowAt;
+    high = higher ? tail : high;
+    highAt = higher ? k : highAt;
   }
   ColumnValues c;
   c.first = *head;
