@@ -87,29 +87,35 @@ int FirstDrawnIndex(const TProfile& profile, const ChartLayout& layout) {
 namespace {
 
 // The points of the window from b.first on, `position(i)` giving point i's place on the axis; the
-// axis is chosen once per drawing rather than per point.
+// axis is chosen once per drawing rather than per point. Separate passes keep each loop small:
+// the pixel mapping then runs without stalls on the column bookkeeping.
 template <typename Position>
-void FillWindow(const TProfile& profile, const ChartLayout& layout, CoordinateBuffer& b, Position position) {
+void FillWindow(const TProfile& profile, const ChartLayout& shared, CoordinateBuffer& b, Position position) {
+  // a copy the buffer's stores cannot alias, so that its figures stay in registers
+  const ChartLayout layout = shared;
   const auto& s = profile.series;
   const int lastPoint = LastPoint(profile);
-  std::int32_t highest = b.first <= lastPoint ? s.Altitude[b.first] : 0;
-  ColumnGatherer columns(b.columns);
-  for (int i = b.first; i <= lastPoint; ++i) {
+  int end = b.first;
+  while (end <= lastPoint && !(position(end) > layout.windowEnd)) ++end;
+  if (end <= lastPoint) b.beyond = end;
+  b.last = end - 1;
+
+  int* const xs = b.x.data();
+  int* const ys = b.y.data();
+  for (int i = b.first; i < end; ++i) {
     const double at = position(i);
-    if (at > layout.windowEnd) {
-      b.beyond = i;
-      break;
-    }
-    const int x = ClampDrawCoord(layout.timeAxis ? TimeToX(layout, at) : DistanceToX(layout, at));
-    const int y = ClampDrawCoord(AltitudeToY(layout, s.Altitude[i]));
-    b.x[i] = x;
-    b.y[i] = y;
-    columns.add(x, i, y);
-    b.surface[i] = static_cast<std::uint8_t>(SurfaceCode(s.Surface[i]));
+    xs[i] = ClampDrawCoord(layout.timeAxis ? TimeToX(layout, at) : DistanceToX(layout, at));
+    ys[i] = ClampDrawCoord(AltitudeToY(layout, s.Altitude[i]));
+  }
+  std::uint8_t* const surfaces = b.surface.data();
+  std::int32_t highest = b.first < end ? s.Altitude[b.first] : 0;
+  for (int i = b.first; i < end; ++i) {
+    surfaces[i] = static_cast<std::uint8_t>(SurfaceCode(s.Surface[i]));
     highest = std::max(highest, s.Altitude[i]);
-    b.last = i;
   }
   b.highestAltitude = highest;
+  ColumnGatherer columns(b.columns);
+  for (int i = b.first; i < end; ++i) columns.add(xs[i], i, ys[i]);
 }
 
 }  // namespace
