@@ -2,8 +2,10 @@
 
 #include <QPainter>
 #include <QPen>
+#include <algorithm>
 
 #include "chart/shaped_text.h"
+#include "chart/solid_rects.h"
 
 namespace alt {
 namespace {
@@ -17,7 +19,36 @@ std::vector<T> itemsOf(const std::vector<DisplayItem>& items) {
   return out;
 }
 
+// The pixels the raster engine gives a one-pixel line along a row or a column: a solid line
+// covers both ends. A dotted one drawn right or down has ink on its first pixel and every second
+// one after it, the last pixel left out; drawn left or up, the first pixel is left out and every
+// second one after it has ink, down to the last.
+std::vector<QRect> StraightLinePixels(const LineItem& line) {
+  const QPoint low(std::min(line.from.x(), line.to.x()), std::min(line.from.y(), line.to.y()));
+  const QPoint high(std::max(line.from.x(), line.to.x()), std::max(line.from.y(), line.to.y()));
+  if (!line.dotted || line.from == line.to) return {QRect(low, high)};
+  const QPoint step = line.to.x() != line.from.x() ? QPoint(line.to.x() > line.from.x() ? 1 : -1, 0)
+                                                   : QPoint(0, line.to.y() > line.from.y() ? 1 : -1);
+  const bool forward = step.x() + step.y() > 0;
+  const int length = std::max(high.x() - low.x(), high.y() - low.y());
+  std::vector<QRect> dots;
+  dots.reserve(static_cast<std::size_t>(length / 2 + 1));
+  for (int k = forward ? 0 : 1; forward ? k < length : k <= length; k += 2) dots.push_back(QRect(line.from + step * k, QSize(1, 1)));
+  return dots;
+}
+
+// Grid lines run across the whole chart, and the dash stroker costs far more than their pixels:
+// lines along a row or a column are written as rectangles where that gives the same pixels.
+bool PaintStraightLine(QPainter& painter, const LineItem& line) {
+  if (line.width != 1 || (line.from.x() != line.to.x() && line.from.y() != line.to.y())) return false;
+  if (!FillsDirectly(painter, line.colour)) return false;
+  const std::vector<QRect> pixels = StraightLinePixels(line);
+  FillSolidRects(painter, pixels.data(), static_cast<int>(pixels.size()), line.colour);
+  return true;
+}
+
 void paintLine(QPainter& painter, const LineItem& line) {
+  if (PaintStraightLine(painter, line)) return;
   QPen pen(line.colour, line.width);
   // a solid line covers both of its end points; the square cap is what makes the raster engine
   // draw the last one

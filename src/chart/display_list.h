@@ -13,8 +13,10 @@ class QPainter;
 
 namespace alt {
 
-// A solid line covers both of its end points. Dotted lines alternate one pixel on, one pixel off
-// from their first point, so that a probe at an even distance from the start always finds ink.
+// A solid line covers both of its end points. Dotted lines alternate one pixel on, one pixel off:
+// drawn right or down, ink at even distances from the first point (the last point left out);
+// drawn left or up, ink at odd distances, down to the last point. These are the raster engine's
+// dashes, which the straight lines, written directly, reproduce.
 struct LineItem {
   QPoint from;
   QPoint to;

@@ -32,6 +32,11 @@ std::optional<QPoint> DirectTarget(QPainter& painter, const QColor& colour, QIma
 
 }  // namespace
 
+bool FillsDirectly(QPainter& painter, const QColor& colour) {
+  QImage* image = nullptr;
+  return DirectTarget(painter, colour, image).has_value();
+}
+
 void FillSolidRects(QPainter& painter, const QRect* rects, int count, const QColor& colour) {
   if (count <= 0) return;
   QImage* image = nullptr;

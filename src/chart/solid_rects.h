@@ -10,6 +10,9 @@
 
 namespace alt {
 
+// Whether FillSolidRects writes into the image itself rather than through QPainter.
+bool FillsDirectly(QPainter& painter, const QColor& colour);
+
 void FillSolidRects(QPainter& painter, const QRect* rects, int count, const QColor& colour);
 
 }  // namespace alt
