@@ -44,6 +44,35 @@ const MarkerSprites& Sprites() {
   return sprites;
 }
 
+// The coordinate buffer's arrays hold a point per profile slot; the thread's charts share one
+// rather than allocating and clearing them for every drawing. A chart drawn while another is
+// being drawn on the same thread (from one of its hooks) gets a buffer of its own.
+class ThreadBuffer {
+ public:
+  ThreadBuffer() : shared_(!InUse()) {
+    if (shared_) InUse() = true;
+  }
+  ~ThreadBuffer() {
+    if (shared_) InUse() = false;
+  }
+  ThreadBuffer(const ThreadBuffer&) = delete;
+  ThreadBuffer& operator=(const ThreadBuffer&) = delete;
+
+  CoordinateBuffer& buffer() {
+    if (!shared_) return own_;
+    thread_local CoordinateBuffer kept;
+    return kept;
+  }
+
+ private:
+  static bool& InUse() {
+    thread_local bool inUse = false;
+    return inUse;
+  }
+  bool shared_;
+  CoordinateBuffer own_;
+};
+
 void Baseline(QPainter& painter, const ChartLayout& l, const QColor& colour) {
   painter.setPen(QPen(colour, 1));
   painter.drawLine(kPlotLeft, l.y0, l.plotRight(), l.y0);
@@ -80,7 +109,8 @@ void DrawFlatChart(QImage& image, const ChartRequest& r, const ChartViewState& v
   const ChartFonts fonts = ResolveChartFonts(r.options);
   const ChartLayout layout = computeLayout(r.options, FiguresFor(r.profile, view), view);
   const ChartFrame frame{layout, colors, fonts};
-  CoordinateBuffer buffer;
+  ThreadBuffer held;
+  CoordinateBuffer& buffer = held.buffer();
   const ProfilePass pass{r.profile, r.options, view, frame, buffer};
   const MarkerSprites& sprites = Sprites();
   out.status = StatusTextsFor(r.profile);

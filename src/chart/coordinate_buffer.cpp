@@ -126,6 +126,8 @@ void BuildCoordinateBuffer(const TProfile& profile, const ChartLayout& layout, C
   b.last = b.first - 1;
   b.beyond = -1;
   b.carriedSurface = 0;
+  b.firstDistance = b.lastDistance = 0;
+  b.firstAltitude = b.lastAltitude = 0;
   for (int i = 0; i < b.first; ++i) {
     if (const int code = SurfaceCode(profile.series.Surface[i])) b.carriedSurface = code;
   }

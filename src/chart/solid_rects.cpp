@@ -55,7 +55,7 @@ void FillSolidRects(QPainter& painter, const QRect* rects, int count, const QCol
   const qsizetype stride = image->bytesPerLine();
   for (int i = 0; i < count; ++i) {
     // clipped by hand: QRect's intersection is a library call, and there are thousands of these
-    const QRect r = rects[i].normalized();
+    const QRect r = rects[i].isValid() ? rects[i] : rects[i].normalized();
     const int left = std::max(0, r.left() + shift->x()), right = std::min(width - 1, r.right() + shift->x());
     const int top = std::max(0, r.top() + shift->y()), bottom = std::min(height - 1, r.bottom() + shift->y());
     for (int y = top; y <= bottom && left <= right; ++y) {

@@ -26,6 +26,42 @@ Built Build(const TProfile& p, const TOptions& o, const ChartViewState& v) {
   return b;
 }
 
+// What a drawing reads of a buffer: its figures, its columns and the points it holds.
+void ExpectSameContent(const CoordinateBuffer& a, const CoordinateBuffer& b) {
+  EXPECT_EQ(a.first, b.first);
+  EXPECT_EQ(a.last, b.last);
+  EXPECT_EQ(a.beyond, b.beyond);
+  EXPECT_EQ(a.carriedSurface, b.carriedSurface);
+  EXPECT_EQ(a.firstDistance, b.firstDistance);
+  EXPECT_EQ(a.lastDistance, b.lastDistance);
+  EXPECT_EQ(a.firstAltitude, b.firstAltitude);
+  EXPECT_EQ(a.lastAltitude, b.lastAltitude);
+  ASSERT_EQ(a.columns.size(), b.columns.size());
+  for (std::size_t c = 0; c < a.columns.size(); ++c) {
+    EXPECT_EQ(a.columns[c].x, b.columns[c].x);
+    EXPECT_EQ(KeptPoints(a.columns[c]), KeptPoints(b.columns[c]));
+  }
+  for (int k = a.first; k <= a.last; ++k) EXPECT_EQ(a.point(k), b.point(k)) << k;
+  if (a.beyond >= 0) {
+    EXPECT_EQ(a.point(a.beyond), b.point(b.beyond));
+  }
+}
+
+TEST(CoordinateBuffer, AReusedBufferHoldsWhatAFreshOneHolds) {
+  // charts share one buffer per thread: after a whole tour, a zoomed window and an empty one
+  // must leave nothing of the earlier drawing behind
+  const auto p = testing::HillProfile();
+  const TOptions o = ChartOptions();
+  CoordinateBuffer reused;
+  for (const ChartViewState& v : {DistanceView(0, 5), DistanceView(1.5, 3.5), DistanceView(7, 9), DistanceView(0, 2)}) {
+    const ChartLayout layout = computeLayout(o, FiguresFor(*p, v), v);
+    BuildCoordinateBuffer(*p, layout, reused);
+    CoordinateBuffer fresh;
+    BuildCoordinateBuffer(*p, layout, fresh);
+    ExpectSameContent(reused, fresh);
+  }
+}
+
 TEST(CoordinateBuffer, PositionsOfTheWholeTour) {
   const auto p = testing::HillProfile();
   const Built b = Build(*p, ChartOptions(), DistanceView(0, 5));
