@@ -39,11 +39,7 @@ ViewEffects ViewCommands::toggleAxis() {
   display_.overlayOffset = 0;
   view_.zoom.zoomed = false;
   display_.overlayStart = timeAxis() ? view_.zoom.startSeconds : view_.zoom.startKm;
-  e.removeCursorMarker = true;
-  e.valueBar = ValueBarShows::Totals;
-  e.rebuildChart = true;
-  e.pageIndicatorChanged = true;
-  e.overlayFieldChanged = true;
+  e |= ViewEffects::NewWindow();
   e.commandsChanged = true;
   return changed(e);
 }

@@ -24,6 +24,16 @@ ViewEffects& ViewEffects::operator|=(const ViewEffects& o) {
   return *this;
 }
 
+ViewEffects ViewEffects::NewWindow() {
+  ViewEffects e;
+  e.rebuildChart = true;
+  e.removeCursorMarker = true;
+  e.valueBar = ValueBarShows::Totals;
+  e.pageIndicatorChanged = true;
+  e.overlayFieldChanged = true;
+  return e;
+}
+
 bool ViewEffects::any() const {
   return rebuildChart || removeCursorMarker || valueBar != ValueBarShows::Unchanged || commandsChanged ||
          pictureSizeChanged || stretchBoxChanged || pageIndicatorChanged || overlayFieldChanged || showProfileTab;
@@ -69,13 +79,8 @@ ViewEffects ViewCommands::afterLoad(const LoadProfileResult& loaded) {
   loadAllows_ = {d.axisSwitchAllowed, d.sectionAllowed, d.tvAllowed};
   view_.kind = d.threeD ? ChartKind::ThreeD : ChartKind::Flat;
 
-  ViewEffects e;
-  e.rebuildChart = true;
-  e.removeCursorMarker = true;
-  e.valueBar = ValueBarShows::Totals;
+  ViewEffects e = ViewEffects::NewWindow();
   e.stretchBoxChanged = true;
-  e.pageIndicatorChanged = true;
-  e.overlayFieldChanged = true;
   e.pictureSizeChanged = true;
   e.commandsChanged = true;
   return changed(e);

@@ -55,6 +55,10 @@ struct ViewEffects {
 
   ViewEffects& operator|=(const ViewEffects& other);
   bool any() const;
+
+  // A new window onto the tour: the chart is rebuilt without the cursor marker, the value bar
+  // shows the totals, and the page indicator and the overlay field are read anew.
+  static ViewEffects NewWindow();
 };
 
 // The enabled state of the display commands and fields.

@@ -22,13 +22,8 @@ ViewEffects ViewCommands::unzoom() {
   resetPages();
   wholeTourWindow();
   display_.overlayStart = display_.overlayOffset;
-  ViewEffects e;
-  e.rebuildChart = true;
-  e.removeCursorMarker = true;
-  e.valueBar = ValueBarShows::Totals;
+  ViewEffects e = ViewEffects::NewWindow();
   e.stretchBoxChanged = true;
-  e.pageIndicatorChanged = true;
-  e.overlayFieldChanged = true;
   return changed(e);
 }
 

@@ -144,7 +144,9 @@ TEST_F(ViewZoom, RectangleChoosesWindowAndStep) {
     EXPECT_DOUBLE_EQ(view.zoom.startKm, c.start);
     EXPECT_DOUBLE_EQ(view.zoom.endKm, c.end);
     EXPECT_DOUBLE_EQ(ws->options.XSkala, c.step);
-    if (c.zooms) EXPECT_EQ(e.valueBar, ValueBarShows::Window);
+    if (c.zooms) {
+      EXPECT_EQ(e.valueBar, ValueBarShows::Window);
+    }
   }
 }
 

@@ -131,7 +131,9 @@ TEST_F(MainWindowFiles, DroppedFilesThatAreNoTourKeepTheCurrentTour) {
     prompter.messages.clear();
     drop({c.file});
     ASSERT_EQ(prompter.messages.size(), 1u) << c.file;
-    if (!c.message.empty()) EXPECT_EQ(prompter.lastText(), c.message) << c.file;
+    if (!c.message.empty()) {
+      EXPECT_EQ(prompter.lastText(), c.message) << c.file;
+    }
     EXPECT_TRUE(ws.options.Loaded) << c.file;
     EXPECT_EQ(ws.options.FileName, "Runde.alp") << c.file;
     EXPECT_EQ(firstAltitude(), altitude) << c.file;

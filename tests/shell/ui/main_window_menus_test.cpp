@@ -155,7 +155,9 @@ TEST_F(MainWindowMenus, BarTogglesAreStoredInTheSettings) {
     EXPECT_TRUE(c.shown()) << c.caption;
     toggle->trigger();
     EXPECT_NE(c.stored(ws.options), before) << c.caption;
-    if (std::string(c.caption) != "Syste&mklänge") EXPECT_FALSE(c.shown()) << c.caption;
+    if (std::string(c.caption) != "Syste&mklänge") {
+      EXPECT_FALSE(c.shown()) << c.caption;
+    }
     toggle->trigger();
     EXPECT_EQ(c.stored(ws.options), before) << c.caption;
     EXPECT_TRUE(c.shown()) << c.caption;
