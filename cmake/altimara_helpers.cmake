@@ -1,11 +1,17 @@
 # altimara_core(<name> SOURCES ...) builds a static library of computation code.
 # Core targets may use QtCore but never QtWidgets; the check below keeps it so.
+# In the fuzz build every core library carries libFuzzer's coverage counters, so that a fuzz
+# program sees the branches of the reader it drives, not only those of its harness. The
+# counters need no runtime of their own: the sanitizer runtime answers them in every other program.
 function(altimara_core name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
   if(A_SOURCES)
     add_library(${name} STATIC ${A_SOURCES})
     target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}/src")
     target_link_libraries(${name} PUBLIC ${A_DEPS})
+    if(ALTIMARA_FUZZ)
+      target_compile_options(${name} PRIVATE -fsanitize=fuzzer-no-link)
+    endif()
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE "${CMAKE_SOURCE_DIR}/src")

@@ -53,7 +53,10 @@ class SecondReader {
 
   bool readTotals() {
     std::string_view line;
-    if (!lines_.next(line)) return true;  // no summary: nothing to add to the times
+    if (!lines_.next(line)) {
+      fail("Zusammenfassungszeile fehlt");
+      return false;
+    }
     std::string_view summary[16];
     SplitFields(line, summary, 16);
     r_.ridingTime.assign(summary[14]);
@@ -64,8 +67,15 @@ class SecondReader {
     std::string_view texts[6];
     SplitFields(line, texts, 6);
     r_.totalTime.assign(texts[2]);
+    // The appended tour brings its recording interval; a file cut before its source line is
+    // damaged, not a tour without an interval.
     if (r_.version >= 9 && r_.version <= 50) {
-      if (const auto interval = ReadSourceInterval(lines_)) r_.interval = *interval;
+      const SourceInterval source = ReadSourceInterval(lines_);
+      if (source.missing) {
+        fail("Quellzeile fehlt");
+        return false;
+      }
+      if (source.interval) r_.interval = *source.interval;
     }
     return true;
   }

@@ -226,16 +226,16 @@ ProfileReadStatus ReadProfileVersion(LineCursor& lines, long long& version, std:
   return ProfileReadStatus::Ok;
 }
 
-std::optional<int> ReadSourceInterval(LineCursor& lines) {
+SourceInterval ReadSourceInterval(LineCursor& lines) {
   std::string_view line;
   for (int skip = 0; skip < 3; ++skip) {
-    if (!lines.next(line)) return std::nullopt;
+    if (!lines.next(line)) return {std::nullopt, true};
   }
   std::string_view f[2];
   SplitFields(line, f, 2);
   long long value = 0;
-  if (!ParseInt64Field(f[0], value)) return std::nullopt;
-  return (value < 0 || value > 500) ? 0 : int(value);
+  if (!ParseInt64Field(f[0], value)) return {};
+  return {(value < 0 || value > 500) ? 0 : int(value), false};
 }
 
 }  // namespace alt

@@ -201,7 +201,12 @@ std::string LineDetail(const LineCursor& lines, std::string what);
 ProfileReadStatus ReadProfileVersion(LineCursor& lines, long long& version, std::string& detail);
 
 // The recording interval of the source line, three lines below the cursor (files of versions
-// 9..50): 0 when out of 0..500, nothing when the line is missing or unreadable.
-std::optional<int> ReadSourceInterval(LineCursor& lines);
+// 9..50): 0 when out of 0..500, nothing when the line is missing or unreadable; `missing` tells
+// a file that ends before the line.
+struct SourceInterval {
+  std::optional<int> interval;
+  bool missing = false;
+};
+SourceInterval ReadSourceInterval(LineCursor& lines);
 
 }  // namespace alt

@@ -115,12 +115,16 @@ class MainReader {
     m.Temperature[i] = s.Temperature[i];
   }
 
-  // Normally one pass: summary line, text line and, from version 9 on, five more lines.
+  // Normally one pass: summary line, text line and, from version 9 on, five more lines. A file
+  // that ends before its summary line was cut short (a half-copied file): it must not load as a
+  // whole tour that a later save would then write over the original.
   bool readSummarySection() {
     std::string_view line;
-    while (lines_.next(line) && line != kSectionEnd) {
+    if (!nextLine(line, "Zusammenfassungszeile")) return false;
+    while (line != kSectionEnd) {
       if (!readSummaryLine(line) || !readTextLine()) return false;
       if (layout_.extraLines && !readExtraLines()) return false;
+      if (!lines_.next(line)) break;
     }
     return true;
   }

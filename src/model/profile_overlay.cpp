@@ -28,7 +28,7 @@ class OverlayReader {
     // The overlay's power estimate wants its own interval; without a readable source line the
     // caller takes the current one.
     if (r_.version >= 9 && r_.version <= 50) {
-      if (const auto interval = ReadSourceInterval(lines_)) r_.interval = *interval;
+      if (const auto interval = ReadSourceInterval(lines_).interval) r_.interval = *interval;
     }
     return ProfileReadStatus::Ok;
   }
@@ -66,7 +66,10 @@ class OverlayReader {
 
   bool readTitle() {
     std::string_view line;
-    if (!lines_.next(line)) return true;  // a file without summary has no title values
+    if (!lines_.next(line)) {
+      fail("Zusammenfassungszeile fehlt");
+      return false;
+    }
     // Version 11 added a 17th field; splitting its line in 16 would glue it to field 15.
     std::string_view f[17];
     SplitFields(line, f, r_.version >= 11 && r_.version <= 50 ? 17 : 16);

@@ -37,7 +37,7 @@ bool AskToSaveChanges(Workspace& ws, Prompter& prompter) {
 
 std::string WindowTitleFor(const TOptions& options) {
   if (options.FileName.empty()) return "Altimara";
-  return options.FileName + " - Altimara ";
+  return options.FileName + " - Altimara";
 }
 
 }  // namespace alt

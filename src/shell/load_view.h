@@ -17,7 +17,8 @@ void CurvesAfterLoad(TOptions& options, const LoadProfileResult& loaded);
 // the person cancelled, or chose to save and the save failed.
 bool AskToSaveChanges(Workspace& ws, Prompter& prompter);
 
-// Window title after a load or save: file name + " - Altimara ", "Altimara" before any profile.
+// Window title after a load or save: file name + " - Altimara", "Altimara" before any profile.
+// It ends with the application display name, so the desktop does not append the name again.
 std::string WindowTitleFor(const TOptions& options);
 
 }  // namespace alt

@@ -8,6 +8,7 @@
 #include "platform/atomic_file.h"
 #include "platform/config_store.h"
 #include "platform/prompter.h"
+#include "shell/plain_caption.h"
 #include "platform/special_folders.h"
 #include "shell/startup_view.h"
 
@@ -33,8 +34,20 @@ std::string FirstStepsQuestion(const std::string& userName) {
 std::string StartHintText(const std::string& userName) {
   return " Servus " + userName + " !\r\r Hier spricht ihr Advisor!\r\r" +
          "Altimara zeichnet aus den Aufzeichnungen Ihres Radcomputers Höhenprofile, wertet sie aus und "
-         "führt Buch über Ihre Touren. Lesen Sie eine Tour über \"Inter&face Einlesen\" ein oder öffnen Sie "
-         "eine Profildatei über \"Profil &Laden...\".";
+         "führt Buch über Ihre Touren. Lesen Sie eine Tour über \"" + PlainCaption("Inter&face Einlesen") +
+         "\" ein oder öffnen Sie eine Profildatei über \"" + PlainCaption("Profil &Laden...") + "\".";
+}
+
+std::string FirstStepsText() {
+  auto path = [](std::string_view menu, std::string_view command) {
+    return "\"" + PlainCaption(menu) + "\" -> \"" + PlainCaption(command) + "\"";
+  };
+  return "Erste Schritte\r\r"
+         "1. Unter " + path("&Einstellungen", "&Grundeinstellungen...") +
+         " tragen Sie Ihre maximale Herzfrequenz und Ihre Herzfrequenzzonen ein.\r"
+         "2. Über " + path("&Datei", "Inter&face Einlesen") + " lesen Sie die Touren Ihres Radcomputers ein.\r"
+         "3. Über " + path("&Datei", "Profil &Laden...") + " öffnen Sie gespeicherte Profildateien.\r"
+         "4. Unter " + path("Date&nbank", "&Tourendaten...") + " führen Sie Buch über Ihre Touren.";
 }
 
 StartupController::StartupController(Workspace& workspace, StartupServices services)

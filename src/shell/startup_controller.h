@@ -61,5 +61,7 @@ class StartupController {
 std::string FirstStepsQuestion(const std::string& userName);
 // The first lines of the start-hint window.
 std::string StartHintText(const std::string& userName);
+// The lessons of the first-steps assistant as one message.
+std::string FirstStepsText();
 
 }  // namespace alt

@@ -6,6 +6,7 @@
 
 #include "model/packed_text.h"
 #include "model/profile_concat.h"
+#include "model/profile_file.h"
 #include "model/profile_overlay.h"
 #include "profile_fixtures.h"
 
@@ -19,6 +20,54 @@ using S = ProfileReadStatus;
 std::vector<std::string> WithVersion(std::vector<std::string> lines, const std::string& version) {
   lines[1] = version + lines[1].substr(lines[1].find('\t'));
   return lines;
+}
+
+// A file cut short after some line (a half-copied file): each reader refuses it where it expects
+// a further line and reads it where it reads no further. The three readers read different parts
+// of the tail: the overlay stops after the text line, the concatenation needs the source line.
+TEST(CutProfileFiles, RefusedWhereAReaderExpectsTheMissingLine) {
+  // Lines of a version-11 file of three points: 0 magic, 1 header, 2..4 points, 5 "***",
+  // 6 summary, 7 text, 8 zones, 9 background, 10 source, 11 map name, 12 ISBN, 13 "***", ...
+  struct Case {
+    const char* name;
+    std::string version;
+    int keep;  // lines kept
+    S main, overlay, concat;
+  };
+  const std::vector<Case> cases = {
+      {"after the header", "11", 2, S::Damaged, S::Damaged, S::Damaged},
+      {"after the points", "11", 5, S::Damaged, S::Damaged, S::Damaged},
+      {"after the \"***\" line", "11", 6, S::Damaged, S::Damaged, S::Damaged},
+      {"after the summary line", "11", 7, S::Damaged, S::Damaged, S::Damaged},
+      {"after the text line", "11", 8, S::Damaged, S::Ok, S::Damaged},
+      {"after the source line", "11", 11, S::Damaged, S::Ok, S::Ok},
+      {"after the ISBN line", "11", 13, S::Ok, S::Ok, S::Ok},
+      {"version 9 after the text line", "9", 8, S::Damaged, S::Ok, S::Damaged},
+      {"version 4 after the text line", "4", 8, S::Ok, S::Ok, S::Ok},
+      {"version 4 after the points", "4", 5, S::Damaged, S::Damaged, S::Damaged},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> lines = WithVersion(SmallFileLines(3), c.version);
+    if (c.version == "9") {
+      for (int i = 2; i <= 4; ++i) lines[i] = lines[i].substr(0, lines[i].rfind('\t'));
+    }
+    lines.resize(c.keep);
+    const std::string bytes = PackText(JoinCrLf(lines));
+
+    auto profile = std::make_unique<TProfile>();
+    const ProfileReadResult main = ReadProfileBytes(bytes, *profile);
+    EXPECT_EQ(main.status, c.main) << main.detail;
+    if (c.main == S::Damaged) EXPECT_FALSE(main.detail.empty());
+
+    auto second = std::make_unique<TDKP2Type>();
+    const OverlayReadResult overlay = ReadOverlayBytes(bytes, *second);
+    EXPECT_EQ(overlay.status, c.overlay) << overlay.detail;
+
+    second = std::make_unique<TDKP2Type>();
+    const SecondProfileResult concat = ReadSecondProfileBytes(bytes, *second);
+    EXPECT_EQ(concat.status, c.concat) << concat.detail;
+  }
 }
 
 TEST(OverlayFile, VersionsAndLayouts) {

@@ -142,7 +142,7 @@ TEST_F(ConcatCommand, F7SavesUnderTheConcateName) {
   ASSERT_TRUE(SaveConcateFile(*ws, prompter));
   EXPECT_TRUE(fs::exists(dir.path() / "000_ConcateFile.alp"));
   EXPECT_EQ(ws->options.FileName, "000_ConcateFile.alp");
-  EXPECT_EQ(WindowTitleFor(ws->options), "000_ConcateFile.alp - Altimara ");
+  EXPECT_EQ(WindowTitleFor(ws->options), "000_ConcateFile.alp - Altimara");
 
   // A second F7 meets the file: refusing the overwrite keeps the former name.
   ws->options.FileName = "erste.alp";

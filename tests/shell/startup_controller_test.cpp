@@ -10,6 +10,7 @@
 #include "model/workspace.h"
 #include "platform/qsettings_store.h"
 #include "platform/scripted_prompter.h"
+#include "shell/plain_caption.h"
 #include "shell/startup_view.h"
 
 namespace alt {
@@ -167,6 +168,30 @@ TEST_F(StartupTest, UserChoiceAtStartAndAMinimisedCloseKeepsTheStoredState) {
   EXPECT_TRUE(prompter.messages.empty());
   ASSERT_TRUE(c.shutdown(WindowState::Minimized));
   EXPECT_EQ(QSettingsStore(storeFile).read("", "STA"), "1");
+}
+
+}  // namespace
+}  // namespace alt
+
+namespace alt {
+namespace {
+
+TEST(MenuCaptionsInMessages, ShowNoAcceleratorMark) {
+  const std::vector<std::pair<std::string, std::string>> captions = {
+      {"Inter&face Einlesen", "Interface Einlesen"},
+      {"Profil &Laden...", "Profil Laden..."},
+      {"Import && Datenbankübernahme", "Import & Datenbankübernahme"},
+      {"&&&Datei&", "&Datei"},
+      {"ohne", "ohne"},
+  };
+  for (const auto& [caption, plain] : captions) EXPECT_EQ(PlainCaption(caption), plain) << caption;
+
+  const std::string hint = StartHintText("Anna");
+  EXPECT_NE(hint.find("\"Interface Einlesen\""), std::string::npos) << hint;
+  EXPECT_NE(hint.find("\"Profil Laden...\""), std::string::npos) << hint;
+  const std::string lessons = FirstStepsText();
+  EXPECT_NE(lessons.find("\"Datenbank\" -> \"Tourendaten...\""), std::string::npos) << lessons;
+  for (const std::string& text : {hint, lessons}) EXPECT_EQ(text.find('&'), std::string::npos) << text;
 }
 
 }  // namespace

@@ -321,15 +321,7 @@ void TFormMain::openUserWindow(const std::string&) {}
 
 void TFormMain::openTourDatabase() {}
 
-void TFormMain::runFirstStepsAssistant() {
-  prompter_.info(
-      "Erste Schritte\r\r"
-      "1. Unter \"&Einstellungen\" -> \"&Grundeinstellungen...\" tragen Sie Ihre maximale Herzfrequenz und Ihre "
-      "Herzfrequenzzonen ein.\r"
-      "2. Über \"&Datei\" -> \"Inter&face Einlesen\" lesen Sie die Touren Ihres Radcomputers ein.\r"
-      "3. Über \"&Datei\" -> \"Profil &Laden...\" öffnen Sie gespeicherte Profildateien.\r"
-      "4. Unter \"Date&nbank\" -> \"&Tourendaten...\" führen Sie Buch über Ihre Touren.");
-}
+void TFormMain::runFirstStepsAssistant() { prompter_.info(FirstStepsText()); }
 
 void TFormMain::openFromCommandLine(const CommandLineAction& action) {
   if (action.kind == CommandLineAction::LoadAlp) {

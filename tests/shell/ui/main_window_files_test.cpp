@@ -42,7 +42,7 @@ TEST_F(MainWindowFiles, LoadSaveAndSaveAsWithTheOverwriteQuestion) {
   prompter.fileAnswers = {tour.string()};
   window->DateiLaden1Click();
   ASSERT_TRUE(ws.options.Loaded) << prompter.lastText();
-  EXPECT_EQ(window->windowTitle(), "Runde.alp - Altimara ");
+  EXPECT_EQ(window->windowTitle(), "Runde.alp - Altimara");
   EXPECT_EQ(window->statusText(0), " Punkte: 120");
   EXPECT_EQ(window->recentFiles().front(), tour.string());
 
@@ -53,7 +53,7 @@ TEST_F(MainWindowFiles, LoadSaveAndSaveAsWithTheOverwriteQuestion) {
   window->ProfilSpeichern1Click();
   EXPECT_EQ(prompter.messages.back().text, kOverwriteQuestion);
   ASSERT_TRUE(fs::exists(copy));
-  EXPECT_EQ(window->windowTitle(), "Kopie.alp - Altimara ");
+  EXPECT_EQ(window->windowTitle(), "Kopie.alp - Altimara");
 
   // Save as onto an existing file: Abort keeps it, Yes replaces it.
   const fs::path other = writeTour("Andere.alp", 30);
@@ -62,12 +62,12 @@ TEST_F(MainWindowFiles, LoadSaveAndSaveAsWithTheOverwriteQuestion) {
   prompter.fileAnswers = {other.string()};
   window->SpeichernUnter1Click();
   EXPECT_EQ(fs::file_size(other), sizeBefore);
-  EXPECT_EQ(window->windowTitle(), "Kopie.alp - Altimara ");
+  EXPECT_EQ(window->windowTitle(), "Kopie.alp - Altimara");
   prompter.answers = {BtnYes};
   prompter.fileAnswers = {other.string()};
   window->SpeichernUnter1Click();
   EXPECT_NE(fs::file_size(other), sizeBefore);
-  EXPECT_EQ(window->windowTitle(), "Andere.alp - Altimara ");
+  EXPECT_EQ(window->windowTitle(), "Andere.alp - Altimara");
 }
 
 TEST_F(MainWindowFiles, TheSaveChangesQuestionBeforeClosing) {
@@ -138,7 +138,7 @@ TEST_F(MainWindowFiles, DroppedFilesThatAreNoTourKeepTheCurrentTour) {
     EXPECT_EQ(ws.options.FileName, "Runde.alp") << c.file;
     EXPECT_EQ(firstAltitude(), altitude) << c.file;
     EXPECT_EQ(window->valueBarTexts(), values) << c.file;
-    EXPECT_EQ(window->windowTitle(), "Runde.alp - Altimara ") << c.file;
+    EXPECT_EQ(window->windowTitle(), "Runde.alp - Altimara") << c.file;
   }
 }
 
@@ -255,7 +255,7 @@ TEST_F(MainWindowFiles, F7SavesTheConcatenationFile) {
   ASSERT_TRUE(window->loadFrom(writeTour("Teil1.alp", 100), true));
   KeyClick(window.get(), Qt::Key_F7);
   EXPECT_TRUE(fs::exists(ws.options.folders.profile / kConcateFileName)) << prompter.lastText();
-  EXPECT_EQ(window->windowTitle(), QString("%1 - Altimara ").arg(kConcateFileName));
+  EXPECT_EQ(window->windowTitle(), QString("%1 - Altimara").arg(kConcateFileName));
 }
 
 TEST_F(MainWindowFiles, ScreenshotsAndCopyTakeTheChartPicture) {

@@ -94,7 +94,7 @@ TEST_F(MainWindowTest, LoadsATourDrawsItAndAsksBeforeClosingWithChanges) {
   QApplication::processEvents();
 
   ASSERT_TRUE(ws.options.Loaded) << prompter.lastText();
-  EXPECT_EQ(window.windowTitle(), "Demo.alp - Altimara ");
+  EXPECT_EQ(window.windowTitle(), "Demo.alp - Altimara");
   EXPECT_EQ(window.statusText(0).toStdString(), " Punkte: " + std::to_string(ws.profile.LastIndex + 1));
   const QStringList values = window.valueBarTexts();
   ASSERT_EQ(values.size(), 9);
