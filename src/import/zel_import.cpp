@@ -1,11 +1,10 @@
 #include "import/zel_import.h"
 
-#include "analysis/power_estimate.h"
+#include "import/import_commit.h"
 #include "import/zel4_decoder.h"
 #include "import/zel4_pro_decoder.h"
 #include "import/zel5_decoder.h"
 #include "import/zel_tour_reader.h"
-#include "model/tour_length.h"
 #include "platform/number_format.h"
 
 namespace alt {
@@ -33,17 +32,6 @@ class ForwardingHost : public IDecodeHost {
  private:
   IDecodeHost& inner_;
 };
-
-void commit(Workspace& ws, std::unique_ptr<TProfile> staged, std::uint8_t sourceCode) {
-  ws.profile = std::move(*staged);
-  TOptions& o = ws.options;
-  o.SourceCode = sourceCode;
-  o.Loaded = true;
-  o.Changed = false;
-  o.DPAR[2] = LowerChartBound(ws.profile.header.MinAltitude, o.DPAR[2]);
-  o.XSkala = AxisStepForDistance(TourLength(ws.profile));
-  EstimateProfilePower(ws.profile, o);
-}
 
 std::uint8_t sourceCodeOfClass(int deviceClass) {
   switch (deviceClass) {
@@ -98,7 +86,7 @@ ZelImportResult ImportZelTour(Workspace& ws, const DumpImage& dump, const ZelLis
     result.message = reader.Message();
     return result;
   }
-  commit(ws, reader.TakeStaged(), sourceCodeOfClass(listing.deviceClass));
+  CommitImportedProfile(ws, reader.TakeStaged(), sourceCodeOfClass(listing.deviceClass));
   if (forward.pulseOff) host.pulseCurveOff();
   if (forward.timeAxisOff) host.noTimeAxis();
   result.ok = true;

@@ -5,47 +5,6 @@
 #include "import/zel_import.h"
 
 namespace alt {
-namespace {
-
-template <typename T>
-void clearFront(std::vector<T>& channel, int count) {
-  std::fill(channel.begin(), channel.begin() + count, T{});
-}
-
-void clearFront(std::vector<std::string>& channel, int count) {
-  for (int i = 0; i < count; ++i) channel[i].clear();
-}
-
-}  // namespace
-
-// Brings the profile back to what a fresh one holds.
-TProfile& ZelStaging::Cleared() {
-  if (!profile_) {
-    profile_ = std::make_unique<TProfile>();
-    written_ = 0;
-    return *profile_;
-  }
-  const int n = std::clamp(written_, 0, kProfileSlots);
-  TDKPType& s = profile_->series;
-  clearFront(s.Distance, n), clearFront(s.Altitude, n), clearFront(s.TimeText, n), clearFront(s.DaySeconds, n);
-  clearFront(s.Pulse, n), clearFront(s.Temperature, n), clearFront(s.Speed, n), clearFront(s.Surface, n);
-  clearFront(s.Symbol, n), clearFront(s.PointLabel, n), clearFront(s.Cadence, n), clearFront(s.Power, n);
-  THRMType& in = profile_->import;
-  clearFront(in.PointLabel, n), clearFront(in.Distance, n), clearFront(in.Altitude, n), clearFront(in.TimeText, n);
-  clearFront(in.Pulse, n), clearFront(in.Speed, n), clearFront(in.Temperature, n), clearFront(in.Cadence, n);
-  profile_->header = THRMGenType{};
-  profile_->LastIndex = 0;
-  profile_->MarkerCount = 0;
-  profile_->Notes.clear();
-  profile_->ZoneSeconds.fill(0);
-  written_ = 0;
-  return *profile_;
-}
-
-std::unique_ptr<TProfile> ZelStaging::Take() {
-  written_ = 0;
-  return std::move(profile_);
-}
 
 ZelTourReader::ZelTourReader(const DumpImage& dump, const ZelListing& listing, const Clock& clock, ZelStaging& staging)
     : dump_(dump), listing_(listing), extractor_(CreateExtractor(listing.deviceClass, clock)), staging_(staging) {

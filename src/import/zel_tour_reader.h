@@ -7,28 +7,15 @@
 #include <memory>
 #include <string>
 
+#include "import/import_staging.h"
 #include "import/zel_decoder.h"
 
 namespace alt {
 
 struct ZelListing;
 
-// The profile that tours are decoded into before one of them becomes the current profile. It is
-// kept from tour to tour, and from dump to dump, and cleared only as far as the last tour wrote it.
-class ZelStaging {
- public:
-  // The profile, as fresh as a newly made one.
-  TProfile& Cleared();
-  // Slots 0..points-1 may now differ from a fresh profile.
-  void Written(int points) { written_ = std::max(written_, points); }
-  const TProfile& Profile() const { return *profile_; }
-  // Gives the profile away; the next Cleared() makes a new one.
-  std::unique_ptr<TProfile> Take();
-
- private:
-  std::unique_ptr<TProfile> profile_;
-  int written_ = 0;
-};
+// Tours of a dump share one staging profile, kept from tour to tour and from dump to dump.
+using ZelStaging = ImportStaging;
 
 class ZelTourReader {
  public:

@@ -1,0 +1,61 @@
+#pragma once
+// ImportTourFile: a tour file chosen for import, told apart by its extension and then by its first
+// line, read by its reader into a staging profile, and only then made the current profile.
+//
+//   ".zip"            the archive viewer
+//   ".dat", ".daz"    the XT raw-data window (a ZIP archive) or the ZEL raw-data window
+//   otherwise, by the first line:
+//     contains "MORVIDANE"            Morvidane tour file
+//     begins "Zeit:" / "Fahrzeit:"    the program's own text export
+//     begins "XTFile"                 XT text export
+//     contains "BrixomantDatas"       a profile file: the main window's load
+//
+// Refusals and failures are told through the Prompter in the program's words; the current profile
+// is then left exactly as it was.
+#include <filesystem>
+#include <string_view>
+
+#include "import/import_staging.h"
+#include "import/tour_read_result.h"
+#include "model/workspace.h"
+#include "platform/clock.h"
+#include "platform/prompter.h"
+
+namespace alt {
+
+enum class TourFileKind { Archive, XTRawData, ZelRawData, Morvidane, TextExport, XTTextExport, ProfileFile, Unknown };
+
+// The kind the extension alone decides (archive or raw data); Unknown when the content decides.
+TourFileKind TourFileKindOfName(const std::filesystem::path& name);
+// The kind of a file that is neither an archive nor raw data, by its first line.
+TourFileKind TourFileKindOfContent(std::string_view bytes);
+
+// What the import hands to other windows, and what the caller hears while a reader runs.
+class TourFileHost : public IDecodeHost {
+ public:
+  virtual void ShowArchive(const std::filesystem::path& file) = 0;
+  virtual void ShowXTRawData(const std::filesystem::path& file) = 0;
+  virtual void ShowZelRawData(const std::filesystem::path& file) = 0;
+  // A profile file given to the import: the main window's load. True when it loaded.
+  virtual bool LoadProfileFile(const std::filesystem::path& file) = 0;
+  // The save-changes question before the current profile is replaced; false stops the import.
+  virtual bool AskToSaveChanges() = 0;
+};
+
+struct TourImportResult {
+  TourFileKind kind = TourFileKind::Unknown;
+  bool imported = false;   // a profile was produced: the current profile is the imported tour
+  bool cancelled = false;  // the save-changes question was cancelled; nothing changed
+  bool pulseCurveOff = false;  // the imported tour has no heart rate
+  bool noTimeAxis = false;     // it has no moving time
+};
+
+TourImportResult ImportTourFile(Workspace& ws, const std::filesystem::path& file, const Clock& clock,
+                                Prompter& prompter, TourFileHost& host);
+
+// The same for a file's bytes already read; `name` stands for the file. `staging` may be kept from
+// one import to the next.
+TourImportResult ImportTourBytes(Workspace& ws, std::string_view bytes, const std::filesystem::path& name,
+                                 const Clock& clock, Prompter& prompter, TourFileHost& host, ImportStaging& staging);
+
+}  // namespace alt
