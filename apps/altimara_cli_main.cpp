@@ -1,7 +1,6 @@
 // altimara-cli: the program's core without a window.
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <cstring>
 #include <iostream>
 #include <memory>
 
@@ -9,7 +8,8 @@
 
 int main(int argc, char** argv) {
   // Drawing a chart needs fonts, and fonts need a graphical application; it draws off screen.
-  const bool draws = argc > 1 && std::strcmp(argv[1], "render") == 0;
+  const alt::CliLine line = alt::SplitGlobalOptions(std::vector<std::string>(argv + 1, argv + argc));
+  const bool draws = !line.args.empty() && line.args.front() == "render";
   if (draws && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   std::unique_ptr<QCoreApplication> app =
       draws ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/cli_prompter.h"
 #include "platform/clock.h"
 #include "platform/qsettings_store.h"
 #include "shell/cli_dump_commands.h"
@@ -20,7 +21,12 @@ const std::string kUsage = std::string(
     "  settings     alle gespeicherten Einstellungen als Name=Wert ausgeben\n") +
     kProfileCommandsUsage + kRenderCommandUsage + kDumpCommandsUsage +
     "  --version    Version ausgeben\n"
-    "  --help       diese Hilfe\n";
+    "  --help       diese Hilfe\n"
+    "\n"
+    "Optionen für jeden Befehl (vor oder nach ihm):\n"
+    "  --yes, -y    jede Frage mit der Antwort beantworten, die weitermacht (Ja, OK), z. B. eine\n"
+    "               vorhandene Ausgabedatei überschreiben; ohne sie lehnt der Befehl ab und nennt\n"
+    "               die Frage auf stderr\n";
 
 // Looking at the settings must not change them: the first-start mark and the deletion of old
 // values belong to the program's own start.
@@ -61,7 +67,22 @@ int printSettings(std::ostream& out, std::ostream& err, ConfigStore* given) {
 
 }  // namespace
 
-int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, ConfigStore* store) {
+CliLine SplitGlobalOptions(const std::vector<std::string>& args) {
+  CliLine line;
+  for (const std::string& arg : args) {
+    if (arg == "--yes" || arg == "-y") line.yes = true;
+    else line.args.push_back(arg);
+  }
+  return line;
+}
+
+int runCli(const std::vector<std::string>& given, std::ostream& out, std::ostream& callerErr, ConfigStore* store) {
+  const CliLine line = SplitGlobalOptions(given);
+  const std::vector<std::string>& args = line.args;
+  // Every CliPrompter a command makes on this stream answers as --yes says.
+  std::ostream err(callerErr.rdbuf());
+  err.copyfmt(callerErr);
+  SetCliAnswers(err, line.yes ? CliAnswers::GoAhead : CliAnswers::Refuse);
   const std::string command = args.empty() ? std::string() : args.front();
   if (command == "--help" || command == "-h") {
     out << kUsage;

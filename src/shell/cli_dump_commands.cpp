@@ -43,13 +43,24 @@ int list(const std::vector<std::string>& args, const Clock& clock, std::ostream&
 }
 
 int extract(const std::vector<std::string>& args, const TOptions& options, const Clock& clock, std::ostream& err) {
-  const auto number = args.size() == 6 && args[4] == "-o" ? parseInt(args[3]) : std::nullopt;
-  if (!number) {
+  if (args.size() != 6 || args[4] != "-o") {
     err << "dump extract erwartet: Connect.dat N -o AUS.alp\n";
+    return kExitUsage;
+  }
+  const auto number = parseInt(args[3]);
+  if (!number || *number < 1) {
+    err << "dump extract: N ist die Nummer einer Tour der Liste, ab 1, nicht \"" << args[3] << "\".\n";
     return kExitUsage;
   }
   const auto listed = listDump(args[2], clock, err);
   if (!listed) return kExitRefused;
+  // The raw-data window offers only the listed tours; a number beyond them is no damaged tour.
+  const int tours = static_cast<int>(listed->second.lines.size()) - 1;
+  if (*number > tours) {
+    err << "Tour " << *number << " gibt es nicht: die Rohdaten enthalten " << tours
+        << (tours == 1 ? " Tour.\n" : " Touren.\n");
+    return kExitRefused;
+  }
   auto ws = std::make_unique<Workspace>();
   ws->options = options;
   RecordingDecodeHost host;

@@ -3,13 +3,16 @@
 #include <memory>
 #include <optional>
 
+#include "model/profile_fields.h"
 #include "model/window_stats.h"
 #include "model/workspace.h"
 #include "platform/cli_prompter.h"
 #include "platform/number_format.h"
 #include "shell/cli_profile_commands_json.h"
+#include "shell/cli_stats_window.h"
 #include "shell/profile_commands.h"
 #include "shell/profile_commands_messages.h"
+#include "shell/view_commands.h"
 
 namespace alt {
 namespace {
@@ -116,27 +119,38 @@ int Info(const std::vector<std::string>& args, const TOptions& options, std::ost
 
 struct StatsArgs {
   std::string file;
-  std::optional<double> fromKm, toKm;
+  KmWindowRequest window;
   bool timeAxis = false;
 };
 
-std::optional<StatsArgs> ParseStatsArgs(const std::vector<std::string>& args) {
+// The arguments of stats; nullopt after the reason, where one can be named, went to `err`.
+std::optional<StatsArgs> ParseStatsArgs(const std::vector<std::string>& args, std::ostream& err) {
   StatsArgs a;
   for (std::size_t i = 1; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "--time-axis") {
       a.timeAxis = true;
-    } else if ((arg == "--from" || arg == "--to") && i + 1 < args.size()) {
-      const auto km = parseDecimal(args[++i]);
-      if (!km) return std::nullopt;
-      (arg == "--from" ? a.fromKm : a.toKm) = *km;
+    } else if (arg == "--from" || arg == "--to") {
+      const bool hasValue = i + 1 < args.size();
+      const auto km = hasValue ? parseDecimal(args[++i]) : std::nullopt;
+      if (!km) {
+        err << arg << " erwartet eine Entfernung in km (etwa 12,5)"
+            << (hasValue ? ", nicht \"" + args[i] + "\"" : std::string()) << ".\n";
+        return std::nullopt;
+      }
+      (arg == "--from" ? a.window.fromKm : a.window.toKm) = *km;
     } else if (a.file.empty() && arg.rfind("--", 0) != 0) {
       a.file = arg;
     } else {
+      err << "Unerwartetes Argument: " << arg << '\n';
       return std::nullopt;
     }
   }
   if (a.file.empty()) return std::nullopt;
+  if (const std::string error = KmWindowOrderError(a.window); !error.empty()) {
+    err << error << '\n';
+    return std::nullopt;
+  }
   return a;
 }
 
@@ -148,26 +162,44 @@ std::int32_t ElapsedAt(const TProfile& p, int tourStart, double km) {
   return elapsed < 0 ? elapsed + 86400 : elapsed;
 }
 
-ZoomWindow StatsWindow(const TProfile& p, const LoadProfileResult& loaded, const StatsArgs& a) {
+// The window of the command line in the loaded tour; nullopt after the reason went to `err`.
+std::optional<ZoomWindow> StatsWindow(const TProfile& p, const LoadProfileResult& loaded, const StatsArgs& a,
+                                      std::ostream& err) {
   ZoomWindow z;
   z.tourStartSeconds = loaded.tourStartSeconds;
   z.timeAxis = a.timeAxis || loaded.timeAxis;
-  z.zoomed = a.fromKm.has_value() || a.toKm.has_value();
-  z.startKm = a.fromKm.value_or(loaded.zoomStartKm);
-  z.endKm = a.toKm.value_or(loaded.zoomEndKm);
-  z.startSeconds = a.fromKm ? ElapsedAt(p, z.tourStartSeconds, *a.fromKm) : 0;
-  z.endSeconds = ElapsedAt(p, z.tourStartSeconds, a.toKm.value_or(loaded.zoomEndKm));
+  // A time axis wraps at midnight: a tour of a day or more stays on distances, as in the window.
+  if (a.timeAxis && !loaded.timeAxis && ParseClockField(p.header.TotalTime).value_or(0) >= kMostTimeAxisSeconds) {
+    CliPrompter(err).message(MsgKind::Information, kMultiDayTimeAxisText, BtnOk);
+    z.timeAxis = false;
+  }
+  z.startKm = loaded.zoomStartKm;
+  z.endKm = loaded.zoomEndKm;
+  z.endSeconds = ElapsedAt(p, z.tourStartSeconds, z.endKm);
+  if (!a.window.fromKm && !a.window.toKm) return z;
+  const KmWindow w = ClampKmWindow(a.window, loaded.zoomEndKm);
+  if (!w.error.empty()) {
+    err << w.error << '\n';
+    return std::nullopt;
+  }
+  z.zoomed = !w.wholeTour;
+  z.startKm = w.startKm;
+  z.endKm = w.endKm;
+  z.startSeconds = a.window.fromKm ? ElapsedAt(p, z.tourStartSeconds, w.startKm) : 0;
+  z.endSeconds = ElapsedAt(p, z.tourStartSeconds, w.endKm);
   return z;
 }
 
 int Stats(const std::vector<std::string>& args, const TOptions& options, std::ostream& out, std::ostream& err) {
-  const auto a = ParseStatsArgs(args);
+  const auto a = ParseStatsArgs(args, err);
   if (!a) return kExitUsage;
   CliPrompter prompter(err);
   auto ws = MakeWorkspace(options);
   LoadProfileResult loaded;
   if (!Load(*ws, prompter, a->file, err, &loaded)) return kExitRefused;
-  const WindowFigures f = WindowStats(ws->profile, ws->options, StatsWindow(ws->profile, loaded, *a), WindowFigures{});
+  const auto window = StatsWindow(ws->profile, loaded, *a, err);
+  if (!window) return kExitRefused;
+  const WindowFigures f = WindowStats(ws->profile, ws->options, *window, WindowFigures{});
   out << JsonObject()
              .add("distance", JsonString(f.distanceText))
              .add("climb", JsonString(f.climbText))

@@ -1,9 +1,11 @@
 #include "shell/cli_render_command.h"
 #include "shell/load_view.h"
 
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QString>
+#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -11,6 +13,7 @@
 #include "chart/chart_axes.h"
 #include "chart/chart_renderer.h"
 #include "model/workspace.h"
+#include "platform/atomic_file.h"
 #include "platform/cli_prompter.h"
 #include "platform/number_format.h"
 #include "shell/profile_commands.h"
@@ -18,6 +21,8 @@
 
 namespace alt {
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr int kExitRefused = 1;
 constexpr int kExitUsage = 2;
@@ -33,27 +38,38 @@ struct RenderArgs {
   bool timeAxis = false;
 };
 
-std::optional<int> SizeArg(const std::string& text, int low, int high) {
+// A picture size within the range the settings accept; nullopt after the reason went to `err`.
+std::optional<int> SizeArg(const std::string& option, const std::string& text, int low, int high, std::ostream& err) {
   const auto value = parseInt(text);
-  if (!value || *value < low || *value > high) return std::nullopt;
+  if (!value || *value < low || *value > high) {
+    err << option << " erwartet eine ganze Zahl von " << low << " bis " << high << " Pixeln, nicht \"" << text
+        << "\".\n";
+    return std::nullopt;
+  }
   return value;
 }
 
-std::optional<RenderArgs> ParseRenderArgs(const std::vector<std::string>& args) {
+std::optional<RenderArgs> ParseRenderArgs(const std::vector<std::string>& args, std::ostream& err) {
   RenderArgs a;
   std::vector<std::string> files;
   for (std::size_t i = 1; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "--time-axis") {
       a.timeAxis = true;
-    } else if ((arg == "--width" || arg == "--height") && i + 1 < args.size()) {
+    } else if (arg == "--width" || arg == "--height") {
       const bool width = arg == "--width";
-      const auto size = width ? SizeArg(args[++i], kMinWidth, kMaxWidth) : SizeArg(args[++i], kMinHeight, kMaxHeight);
+      if (i + 1 >= args.size()) {
+        err << arg << " erwartet eine Bildgröße in Pixeln.\n";
+        return std::nullopt;
+      }
+      const auto size = width ? SizeArg(arg, args[++i], kMinWidth, kMaxWidth, err)
+                              : SizeArg(arg, args[++i], kMinHeight, kMaxHeight, err);
       if (!size) return std::nullopt;
       (width ? a.width : a.height) = size;
     } else if (arg.rfind("--", 0) != 0) {
       files.push_back(arg);
     } else {
+      err << "Unerwartetes Argument: " << arg << '\n';
       return std::nullopt;
     }
   }
@@ -61,6 +77,25 @@ std::optional<RenderArgs> ParseRenderArgs(const std::vector<std::string>& args) 
   a.file = files[0];
   a.png = files[1];
   return a;
+}
+
+// An existing picture is replaced only when the question is answered with Yes (--yes); the new one
+// is written beside it and renamed over it, so a failed write leaves the old picture whole.
+bool WritePng(const QImage& image, const std::string& path, Prompter& prompter, std::ostream& err) {
+  std::error_code ec;
+  if (fs::exists(path, ec)) {
+    prompter.beep(MsgKind::Warning);
+    if (prompter.message(MsgKind::Information, kOverwriteQuestion, BtnYes | BtnAbort) != BtnYes) return false;
+  }
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  std::string error;
+  if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG") ||
+      !writeFileAtomic(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), &error)) {
+    err << "Bild konnte nicht gespeichert werden: " << path << (error.empty() ? "" : " (" + error + ")") << '\n';
+    return false;
+  }
+  return true;
 }
 
 bool MultiDayTour(const TProfile& p) {
@@ -101,10 +136,7 @@ int Render(const RenderArgs& a, const TOptions& options, std::ostream& out, std:
     err << "Das Profil konnte nicht gezeichnet werden.\n";
     return kExitRefused;
   }
-  if (!drawing.image.save(QString::fromStdString(a.png), "PNG")) {
-    err << "Bild konnte nicht gespeichert werden: " << a.png << '\n';
-    return kExitRefused;
-  }
+  if (!WritePng(drawing.image, a.png, prompter, err)) return kExitRefused;
   out << drawing.status.points << drawing.status.interval << '\n';
   return 0;
 }
@@ -115,7 +147,7 @@ bool IsRenderCommand(const std::string& command) { return command == "render"; }
 
 int RunRenderCommand(const std::vector<std::string>& args, const TOptions& options, std::ostream& out,
                      std::ostream& err) {
-  const auto a = ParseRenderArgs(args);
+  const auto a = ParseRenderArgs(args, err);
   if (!a) {
     err << "Falscher Aufruf von render.\n\nBefehle:\n" << kRenderCommandUsage;
     return kExitUsage;

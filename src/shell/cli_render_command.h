@@ -13,12 +13,14 @@ namespace alt {
 inline constexpr const char* kRenderCommandUsage =
     "  render DATEI.alp AUS.png [--width B] [--height H] [--time-axis]\n"
     "                                    das Profil mit den gespeicherten Einstellungen als PNG\n"
-    "                                    zeichnen (Bildgröße aus der Datei, wenn nicht angegeben)\n";
+    "                                    zeichnen (Bildgröße aus der Datei, wenn nicht angegeben;\n"
+    "                                    B von 600 bis 2500, H von 300 bis 1500)\n";
 
 bool IsRenderCommand(const std::string& command);
 
 // `args` starts with "render". Exit code 0 when the picture was written, 1 when the program
-// refused (file not loaded, picture not drawn or not written), 2 for a malformed command line.
+// refused (file not loaded, picture not drawn or not written, an existing picture not to be
+// replaced), 2 for a malformed command line.
 int RunRenderCommand(const std::vector<std::string>& args, const TOptions& options, std::ostream& out,
                      std::ostream& err);
 

@@ -103,7 +103,9 @@ TEST(CliPrompter, PrintsOneLineAndTakesTheAnswerThatChangesNothing) {
   EXPECT_EQ(p.message(MsgKind::Confirmation, "Speichern?", BtnYes | BtnNo | BtnCancel), BtnCancel);
   EXPECT_EQ(p.message(MsgKind::Confirmation, "Weiter?", BtnYes | BtnNo), BtnNo);
   EXPECT_EQ(p.error("\rError-Code 2103:\rDatei defekt"), BtnOk);
-  EXPECT_EQ(err.str(), "Speichern?\nWeiter?\nFehler: Error-Code 2103: Datei defekt\n");
+  EXPECT_EQ(err.str(),
+            "Speichern? Antwort: Abbrechen (mit --yes: Ja)\nWeiter? Antwort: Nein (mit --yes: Ja)\n"
+            "Fehler: Error-Code 2103: Datei defekt\n");
 }
 
 }  // namespace

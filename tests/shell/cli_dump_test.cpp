@@ -8,9 +8,9 @@
 #include "platform/scripted_prompter.h"
 #include "settings_test_support.h"
 #include "shell/cli.h"
+#include "cli_dump_fixture.h"
 #include "cli_run_support.h"
 #include "shell/profile_commands.h"
-#include "zel_dump_builder.h"
 
 namespace alt {
 namespace {
@@ -26,29 +26,7 @@ class CliDump : public ::testing::Test {
     std::ofstream(path("Connect.dat"), std::ios::binary) << bytes;
     return path("Connect.dat");
   }
-  static std::string twoTours() {
-    ZelDumpBuilder b(ZelForm::Zel5);
-    for (int start : {0, 10}) {
-      ZelTourSpec t;
-      t.headerBlock = start;
-      t.kind = 0x21;  // 5-second samples
-      t.followMarker = true;
-      t.hour = 8 + start / 10;
-      t.blocks.resize(8);
-      int k = 0;
-      for (auto& blk : t.blocks) {
-        for (auto& s : blk.samples) {
-          s = ZelSample(2 + k % 3, k % 5 - 2, k % 4 == 0 ? 1 : 0);
-          ++k;
-        }
-        blk.temperature = static_cast<std::uint8_t>(18 + start);
-        blk.cadence = 70;
-      }
-      t.blocks.back().cadence = 20;
-      b.addTour(t);
-    }
-    return b.build();
-  }
+  static std::string twoTours() { return testing::TwoTourDump(); }
 
   testing::TempDir dir_;
   testing::MemoryStore store_;
@@ -123,7 +101,7 @@ TEST_F(CliDump, ExtractSavesWhatTheImportComputed) {
 TEST_F(CliDump, ExtractRefusesATourThatIsNotListed) {
   const CliRun r = run({"dump", "extract", writeDump(twoTours()), "3", "-o", path("tour.alp")});
   EXPECT_EQ(r.rc, 1);
-  EXPECT_NE(r.err.find("Tour3 ist korrupt."), std::string::npos) << r.err;
+  EXPECT_EQ(r.err, "Tour 3 gibt es nicht: die Rohdaten enthalten 2 Touren.\n");
   EXPECT_FALSE(std::filesystem::exists(path("tour.alp")));
   EXPECT_EQ(run({"dump", "extract", path("Connect.dat"), "x", "-o", path("t.alp")}).rc, 2);
 }

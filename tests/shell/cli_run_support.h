@@ -1,5 +1,7 @@
 #pragma once
 // Runs one command line of the command-line tool with its streams captured.
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,6 +23,16 @@ inline CliRun RunCliCaptured(const std::vector<std::string>& args, ConfigStore& 
   r.out = out.str();
   r.err = err.str();
   return r;
+}
+
+// Drawing needs fonts, and fonts a graphical application, as in the tool's main.
+inline void EnsureGuiApplication() {
+  if (QCoreApplication::instance()) return;
+  static int argc = 1;
+  static char name[] = "shell_tests";
+  static char* argv[] = {name, nullptr};
+  static QGuiApplication* app = new QGuiApplication(argc, argv);
+  (void)app;
 }
 
 }  // namespace alt::testing
