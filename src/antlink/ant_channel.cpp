@@ -151,8 +151,8 @@ void Channel::channelEvent(std::uint8_t ev, long long now, Effects& fx) {
     case event::kClosed:
       // A late report of an earlier close must not undo a channel set up again since.
       if (configuring || linkState >= link::kOpenRequested) break;
+      fx.release = linkState != link::kReleaseRequested + 1;  // not when released already
       linkState = link::kFree;
-      fx.release = true;
       break;
     default:
       break;

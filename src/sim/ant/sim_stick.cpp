@@ -261,7 +261,8 @@ void SimStick::runSlot(int ch, long long t, std::vector<Event>& out) {
       computer_.receive(c.hostBurst.data(), c.hostBurst.size());
       out.push_back({channel, ev::kTransferDone});
     }
-  } else if (computer_.hasOutput()) {
+  }
+  if (computer_.hasOutput()) {
     const XtComputer::Output o = computer_.next();
     Event packet{channel, ev::kBurstPacket, true, o.packet, o.first, o.last};
     switch (o.kind) {

@@ -2,7 +2,7 @@
 // A simulated ANT USB stick with an XT computer in range, as an ANT interface for the link
 // library. Configuration calls are answered on a response thread of their own. Channel events
 // follow the radio: once a channel has found the computer there is one message slot per channel
-// period (4096/32768 s); in each slot a waiting burst of the program goes out (event 5), or the
+// period (4096/32768 s); in each slot a waiting burst of the program goes out (event 5), the
 // computer's next packet comes in (event 12), and then the program gets its transmit
 // opportunity (event 3).
 //
