@@ -8,6 +8,7 @@
 #include "shell/cli_dump_commands.h"
 #include "shell/cli_profile_commands.h"
 #include "shell/cli_render_command.h"
+#include "shell/cli_xt_commands.h"
 #include "shell/settings_io.h"
 #include "shell/version.h"
 
@@ -19,7 +20,7 @@ const std::string kUsage = std::string(
     "\n"
     "Befehle:\n"
     "  settings     alle gespeicherten Einstellungen als Name=Wert ausgeben\n") +
-    kProfileCommandsUsage + kRenderCommandUsage + kDumpCommandsUsage +
+    kProfileCommandsUsage + kRenderCommandUsage + kDumpCommandsUsage + kXTCommandsUsage +
     "  --version    Version ausgeben\n"
     "  --help       diese Hilfe\n"
     "\n"
@@ -96,6 +97,7 @@ int runCli(const std::vector<std::string>& given, std::ostream& out, std::ostrea
   if (IsProfileCommand(command)) return RunProfileCommand(args, readOptions(store, err), out, err);
   if (IsRenderCommand(command)) return RunRenderCommand(args, readOptions(store, err), out, err);
   if (IsDumpCommand(command)) return RunDumpCommand(args, readOptions(store, err), SystemClock(), out, err);
+  if (IsXTCommand(command)) return RunXTCommand(args, out, err);
   if (command == "settings") err << "settings erwartet keine Parameter.\n\n";
   else if (!command.empty()) err << "Unbekannter Befehl: " << command << "\n\n";
   err << kUsage;
