@@ -215,7 +215,7 @@ void Channel::handleReply(const Packet& p, long long now, ChannelServices& servi
   received = p;
   const std::uint8_t code = p[0];
   if (code == in::kEnds) {
-    if (linked) fx.endComm = true;
+    if (linked) endCommunication(fx);
     return;
   }
   if (code == in::kIdleNote && commandState == command::kNone) {
@@ -300,8 +300,9 @@ void Channel::timeOut(Effects& fx) {
   pending = false;
   timeoutDue = false;
   if (linked) {
+    // Ended before the host hears of it, so that it finds the link gone when it looks.
+    endCommunication(fx);
     fx.deliveries.push_back(delivery(kEvLinkLost));
-    fx.endComm = true;
   } else {
     pairing = false;
     commandState = command::kNone;
@@ -322,6 +323,7 @@ void Channel::endCommunication(Effects& fx) {
   linked = false;
   pairing = false;
   file.keepPartial();
+  fx.finishEnd = true;
 }
 
 }  // namespace alt::ant

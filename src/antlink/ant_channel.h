@@ -31,7 +31,7 @@ struct Delivery {
 struct Effects {
   std::vector<std::uint8_t> burst;  // a multiple of 8 bytes
   bool timeOut = false;
-  bool endComm = false;
+  bool finishEnd = false;  // the end of communication is decided: close, release, event 9
   bool closeChannel = false;
   bool release = false;
   std::vector<Delivery> deliveries;
@@ -89,7 +89,7 @@ struct Channel {
   void handleReply(const Packet& packet, long long now, ChannelServices& services, Effects& fx);
   // The time-out of an idle link: what the library does next is in `fx`.
   void timeOut(Effects& fx);
-  // End of communication: state and the 0x07 packet; the library closes and releases.
+  // End of communication: state and the 0x07 packet; the library then closes and releases.
   void endCommunication(Effects& fx);
 
  private:

@@ -174,7 +174,7 @@ void AntLink::perform(Channel& c, Effects& fx) {
   }
   for (const Delivery& d : fx.deliveries) deliver(d);
   if (fx.timeOut) runTimeOut(c);
-  if (fx.endComm) runEndComm(c);
+  if (fx.finishEnd) closeAndRelease(c, true);
   if (fx.closeChannel) {
     configure(&c, link::kCloseRequested, c.number, msg::kClose, [&](AntPort& p) { return p.closeChannel(c.number); });
   }
@@ -210,8 +210,7 @@ void AntLink::runEndComm(Channel& c) {
     std::lock_guard lock(c.mutex);
     c.endCommunication(fx);
   }
-  if (port_) port_->sendBurst(c.number, fx.burst.data(), 1);
-  closeAndRelease(c, true);
+  perform(c, fx);
 }
 
 void AntLink::closeAndRelease(Channel& c, bool reportRelease) {
