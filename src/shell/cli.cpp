@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/qsettings_store.h"
 #include "shell/cli_dump_commands.h"
+#include "shell/cli_import_command.h"
 #include "shell/cli_profile_commands.h"
 #include "shell/cli_render_command.h"
 #include "shell/cli_xt_commands.h"
@@ -21,6 +22,7 @@ const std::string kUsage = std::string(
     "Befehle:\n"
     "  settings     alle gespeicherten Einstellungen als Name=Wert ausgeben\n") +
     kProfileCommandsUsage + kRenderCommandUsage + kDumpCommandsUsage + kXTCommandsUsage +
+    kImportCommandUsage +
     "  --version    Version ausgeben\n"
     "  --help       diese Hilfe\n"
     "\n"
@@ -97,6 +99,7 @@ int runCli(const std::vector<std::string>& given, std::ostream& out, std::ostrea
   if (IsProfileCommand(command)) return RunProfileCommand(args, readOptions(store, err), out, err);
   if (IsRenderCommand(command)) return RunRenderCommand(args, readOptions(store, err), out, err);
   if (IsDumpCommand(command)) return RunDumpCommand(args, readOptions(store, err), SystemClock(), out, err);
+  if (IsImportCommand(command)) return RunImportCommand(args, readOptions(store, err), SystemClock(), err);
   if (IsXTCommand(command)) return RunXTCommand(args, out, err);
   if (command == "settings") err << "settings erwartet keine Parameter.\n\n";
   else if (!command.empty()) err << "Unbekannter Befehl: " << command << "\n\n";
