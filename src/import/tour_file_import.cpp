@@ -80,19 +80,20 @@ void showError(Prompter& prompter, const std::string& text) {
   prompter.message(MsgKind::Error, text, BtnOk);
 }
 
-// Tells the person why the read did not produce a tour. An XT export too short to be a tour
-// fails without a message.
-void reportFailure(TourFileKind kind, const TourReadResult& r, Prompter& prompter) {
+// Tells the person why the read did not produce a tour; false when nothing was said. An XT export
+// too short to be a tour fails without a message.
+bool reportFailure(TourFileKind kind, const TourReadResult& r, Prompter& prompter) {
   switch (r.status) {
-    case TourReadStatus::Ok: return;
-    case TourReadStatus::OverLimit: CheckImportLimit(r.announced, prompter); return;
-    case TourReadStatus::OldVersion: showError(prompter, kOldMorvidaneText); return;
+    case TourReadStatus::Ok: return false;
+    case TourReadStatus::OverLimit: CheckImportLimit(r.announced, prompter); return true;
+    case TourReadStatus::OldVersion: showError(prompter, kOldMorvidaneText); return true;
     case TourReadStatus::NoData:
-      if (kind == TourFileKind::XTTextExport) return;
+      if (kind == TourFileKind::XTTextExport) return false;
       break;
     case TourReadStatus::Damaged: break;
   }
   showError(prompter, failureText(kind));
+  return true;
 }
 
 TourImportResult handOn(TourFileKind kind, const fs::path& file, TourFileHost& host) {
@@ -147,6 +148,7 @@ TourImportResult ImportTourBytes(Workspace& ws, std::string_view bytes, const fs
   result.kind = TourFileKindOfContent(bytes);
   if (result.kind == TourFileKind::Unknown) {
     showError(prompter, kUnknownTourFileText);
+    result.told = true;
     return result;
   }
   if (result.kind == TourFileKind::ProfileFile) {
@@ -170,7 +172,7 @@ TourImportResult ImportTourBytes(Workspace& ws, std::string_view bytes, const fs
   staging.Written(std::max(read.pointsWritten, staged.LastIndex + 1));
   host.hideProgress();
   if (read.status != TourReadStatus::Ok) {
-    reportFailure(result.kind, read, prompter);
+    result.told = reportFailure(result.kind, read, prompter);
     return result;
   }
   if (!host.AskToSaveChanges()) {
@@ -193,16 +195,18 @@ TourImportResult ImportTourFile(Workspace& ws, const fs::path& file, const Clock
   if (byName == TourFileKind::Archive) return handOn(byName, file, host);
   if (byName == TourFileKind::ZelRawData)
     return handOn(IsZipFile(file) ? TourFileKind::XTRawData : TourFileKind::ZelRawData, file, host);
+  TourImportResult told;
+  told.told = true;
   std::error_code ec;
   if (!fs::exists(file, ec)) {
     prompter.beep(MsgKind::Warning);
     prompter.message(MsgKind::Information, kImportFileMissingText, BtnOk);
-    return {};
+    return told;
   }
   std::string bytes;
   if (!fs::is_regular_file(file, ec) || !readWholeFile(file, bytes)) {
     showError(prompter, kUnknownTourFileText);
-    return {};
+    return told;
   }
   ImportStaging staging;
   return ImportTourBytes(ws, bytes, file, clock, prompter, host, staging);

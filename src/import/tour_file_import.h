@@ -46,6 +46,7 @@ struct TourImportResult {
   TourFileKind kind = TourFileKind::Unknown;
   bool imported = false;   // a profile was produced: the current profile is the imported tour
   bool cancelled = false;  // the save-changes question was cancelled; nothing changed
+  bool told = false;       // a refusal or failure was told through the Prompter
   bool pulseCurveOff = false;  // the imported tour has no heart rate
   bool noTimeAxis = false;     // it has no moving time
 };

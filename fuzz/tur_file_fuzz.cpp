@@ -1,0 +1,52 @@
+// The Morvidane ".tur" reader, alone and through the import's dispatch into a workspace.
+//
+// Input: the file's bytes. Both passes share one staging profile, as a caller that keeps it does:
+// each read must leave it clean for the next, whatever the file held.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+#include "import/morvidane_reader.h"
+#include "import/tour_file_import.h"
+#include "platform/scripted_prompter.h"
+
+namespace {
+
+class QuietHost : public alt::TourFileHost {
+ public:
+  void progress(int, int) override {}
+  void hideProgress() override {}
+  void pulseCurveOff() override {}
+  void noTimeAxis() override {}
+  void ShowArchive(const std::filesystem::path&) override {}
+  void ShowXTRawData(const std::filesystem::path&) override {}
+  void ShowZelRawData(const std::filesystem::path&) override {}
+  bool LoadProfileFile(const std::filesystem::path&) override { return false; }
+  bool AskToSaveChanges() override { return true; }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  static alt::ImportStaging staging;
+  static auto ws = std::make_unique<alt::Workspace>();
+  QuietHost host;
+  // The other settings than the import's defaults: ride-time markers, no interpolation, no recount.
+  alt::DecodeSettings settings;
+  settings.zt = true;
+  settings.z4sp = false;
+  settings.z4ne = false;
+  alt::TProfile& staged = staging.Cleared();
+  const alt::TourReadResult r = alt::ReadMorvidaneTour(bytes, staged, settings, host);
+  staging.Written(std::max(r.pointsWritten, staged.LastIndex + 1));
+  if (r.status == alt::TourReadStatus::Ok && (staged.LastIndex < 0 || staged.LastIndex >= alt::kImportLimit))
+    __builtin_trap();
+  alt::FakeClock clock;
+  alt::ScriptedPrompter prompter;
+  alt::ImportTourBytes(*ws, bytes, "Tour.tur", clock, prompter, host, staging);
+  return 0;
+}
