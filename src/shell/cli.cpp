@@ -5,6 +5,7 @@
 #include "platform/cli_prompter.h"
 #include "platform/clock.h"
 #include "platform/qsettings_store.h"
+#include "shell/cli_db_commands.h"
 #include "shell/cli_dump_commands.h"
 #include "shell/cli_import_command.h"
 #include "shell/cli_profile_commands.h"
@@ -22,6 +23,7 @@ const std::string kUsage = std::string(
     "Befehle:\n"
     "  settings     alle gespeicherten Einstellungen als Name=Wert ausgeben\n") +
     kProfileCommandsUsage + kRenderCommandUsage + kDumpCommandsUsage + kXTCommandsUsage +
+    kDbCommandsUsage +
     kImportCommandUsage +
     "  --version    Version ausgeben\n"
     "  --help       diese Hilfe\n"
@@ -101,6 +103,7 @@ int runCli(const std::vector<std::string>& given, std::ostream& out, std::ostrea
   if (IsDumpCommand(command)) return RunDumpCommand(args, readOptions(store, err), SystemClock(), out, err);
   if (IsImportCommand(command)) return RunImportCommand(args, readOptions(store, err), SystemClock(), err);
   if (IsXTCommand(command)) return RunXTCommand(args, out, err);
+  if (IsDbCommand(command)) return RunDbCommand(args, readOptions(store, err), out, err);
   if (command == "settings") err << "settings erwartet keine Parameter.\n\n";
   else if (!command.empty()) err << "Unbekannter Befehl: " << command << "\n\n";
   err << kUsage;
