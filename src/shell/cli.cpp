@@ -7,6 +7,7 @@
 #include "platform/qsettings_store.h"
 #include "shell/cli_db_commands.h"
 #include "shell/cli_dump_commands.h"
+#include "shell/cli_firmware_commands.h"
 #include "shell/cli_import_command.h"
 #include "shell/cli_profile_commands.h"
 #include "shell/cli_render_command.h"
@@ -25,6 +26,7 @@ const std::string kUsage = std::string(
     kProfileCommandsUsage + kRenderCommandUsage + kDumpCommandsUsage + kXTCommandsUsage +
     kDbCommandsUsage +
     kImportCommandUsage +
+    kFirmwareCommandsUsage +
     "  --version    Version ausgeben\n"
     "  --help       diese Hilfe\n"
     "\n"
@@ -101,6 +103,7 @@ int runCli(const std::vector<std::string>& given, std::ostream& out, std::ostrea
   if (IsProfileCommand(command)) return RunProfileCommand(args, readOptions(store, err), out, err);
   if (IsRenderCommand(command)) return RunRenderCommand(args, readOptions(store, err), out, err);
   if (IsDumpCommand(command)) return RunDumpCommand(args, readOptions(store, err), SystemClock(), out, err);
+  if (IsFirmwareCommand(command)) return RunFirmwareCommand(args, out, err);
   if (IsImportCommand(command)) return RunImportCommand(args, readOptions(store, err), SystemClock(), err);
   if (IsXTCommand(command)) return RunXTCommand(args, out, err);
   if (IsDbCommand(command)) return RunDbCommand(args, readOptions(store, err), out, err);

@@ -144,6 +144,10 @@ std::uint8_t Zel5Device::protocolAnswer() {
         violation("flash before every page was written");
         return kSpurious;
       }
+      if (flashRefusalsGiven_ < faults_.flashRefusals) {
+        ++flashRefusalsGiven_;
+        return faults_.flashAnswer;
+      }
       const std::uint16_t image = static_cast<std::uint16_t>(~sum16(buffer_.data(), buffer_.data() + buffer_.size()));
       return word(frame_, 1) == image ? kSuccess : kChecksum;
     }

@@ -21,6 +21,9 @@ struct Zel5Faults {
   // Frame number `refuseFrame` (counted from 1) is answered with `refuseAnswer`.
   int refuseFrame = 0;
   std::uint8_t refuseAnswer = 203;
+  // The first `flashRefusals` flash frames are answered with `flashAnswer`.
+  int flashRefusals = 0;
+  std::uint8_t flashAnswer = 204;
   // The first `unansweredPings` pings get no answer.
   int unansweredPings = 0;
   // Frame number `lowBatteryFrame` is answered with 207.
@@ -63,7 +66,10 @@ class Zel5Device {
   // One byte from the host at `nowMs`; the reply tells whether it completed a frame.
   Zel5Reply receive(std::uint8_t byte, long long nowMs);
   // The device received the answer's byte on the line at `nowMs`: pauses count from then.
-  void answerSent(long long nowMs) { lastAnswerAt_ = nowMs; }
+  void answerSent(long long nowMs) {
+    lastAnswerAt_ = nowMs;
+    answerDue_ = false;
+  }
 
   const std::optional<Zel5Flashed>& flashed(int processor) const { return flashed_.at(processor); }
   const std::vector<std::string>& violations() const { return violations_; }
@@ -87,6 +93,7 @@ class Zel5Device {
   int frameCount_ = 0;
   int pingsSeen_ = 0;
   int pageRefusalsGiven_ = 0;
+  int flashRefusalsGiven_ = 0;
   bool pageFaultGiven_ = false;  // the answer being given is the page fault
   // Session state.
   int processor_ = 0;
