@@ -2,6 +2,8 @@
 // The exports of the XT import library VelmoXTImport as the main program binds them by name.
 // Texts are zero-terminated 8-bit strings; every buffer the library fills comes with its size in
 // bytes, the terminating zero included.
+#include <stdint.h>
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -25,6 +27,25 @@ VELMO_XT_EXPORT int GetXTFileFromRawData(const char* archivePath, char* buffer, 
 // Writes the text export of a tour file beside it, the same name with ".txt". The two further
 // arguments are not used. 32 on success.
 VELMO_XT_EXPORT int ConvertXTFileToTxtFile(const char* tourFilePath, int unused1, int unused2);
+
+// The download window: pairs with an XT computer, downloads every tour and packs them into
+// "Connect.daz" in `targetFolder` (the documents folder when that is no folder). 1 with the archive
+// path in `result` (capacity `resultCapacity` bytes), else 0. `hostWindow` is the host's QWidget*,
+// `hostRect` its left, top, right, bottom; `language` 1 German, 2 English, 3 French.
+VELMO_XT_EXPORT int ImportXT(void* hostWindow, const char* targetFolder, char* result, int resultCapacity,
+                             const int32_t* hostRect, int language);
+
+// The service window: lists the computer's tours, downloads marked ones, clears the computer.
+// 1 with the path of the first downloaded tour file in `result`, else 0.
+VELMO_XT_EXPORT int ConnectToXT(void* hostWindow, int unused, char* result, int resultCapacity,
+                                const int32_t* hostRect, int language);
+
+// Ends the ANT link; the host calls it before it unloads the library.
+VELMO_XT_EXPORT void CloseXT(void);
+
+typedef int (*ImportXTFn)(void*, const char*, char*, int, const int32_t*, int);
+typedef int (*ConnectToXTFn)(void*, int, char*, int, const int32_t*, int);
+typedef void (*CloseXTFn)(void);
 
 typedef int (*GetVersionFn)(void);
 typedef int (*GetXTListFn)(int, const char*, char*, int);
