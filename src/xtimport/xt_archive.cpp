@@ -104,8 +104,8 @@ XTEntryRead XTArchive::ReadCurrent(std::size_t limit, std::string& bytes) {
   if (info.uncompressedSize > limit) return XTEntryRead::TooLarge;
   QuaZipFile file(&state_->zip);
   if (!file.open(QIODevice::ReadOnly)) return XTEntryRead::Unreadable;
-  // One byte more than allowed tells a directory that understates the size.
-  bytes.resize(limit + 1);
+  // One byte more than the directory states tells a directory that understates the size.
+  bytes.resize(static_cast<std::size_t>(info.uncompressedSize) + 1);
   std::size_t got = 0;
   while (got < bytes.size()) {
     const qint64 n = file.read(bytes.data() + got, static_cast<qint64>(bytes.size() - got));
@@ -114,7 +114,6 @@ XTEntryRead XTArchive::ReadCurrent(std::size_t limit, std::string& bytes) {
     got += static_cast<std::size_t>(n);
   }
   bytes.resize(got);
-  if (got > limit) return XTEntryRead::TooLarge;
   file.close();
   // The checksum is only compared when the entry was read to its stated end.
   if (file.getZipError() != UNZ_OK || got != info.uncompressedSize) return XTEntryRead::Unreadable;

@@ -15,6 +15,8 @@ namespace alt {
 
 // A computer holds at most 1918 pages of 64 bytes; a tour file may carry one page more.
 inline constexpr std::size_t kXTEntryLimit = 122752 + 64;
+// Every tour takes at least one of those pages, so no download holds more tour files.
+inline constexpr int kXTMaxTours = 1918;
 
 struct XTArchiveEntry {
   std::string name;        // as stored; UTF-8 names are turned into Windows-1252

@@ -145,6 +145,39 @@ TEST_F(XTArchiveFiles, EntryConversion) {
   EXPECT_EQ(ConvertXTArchiveEntry(path("none.daz"), "b.dat").result, kXTArchiveMissing);
 }
 
+TEST_F(XTArchiveFiles, ListStopsAtWhatAComputerCanHold) {
+  ZipEntries entries;
+  for (int i = 0; i < kXTMaxTours + 2; ++i) entries.emplace_back(std::to_string(i) + ".dat", ordinary());
+  ASSERT_TRUE(WriteZip(path("many.daz"), entries, true));
+  const std::string text = ListXTTourFile(path("many.daz")).text;
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), kXTMaxTours);
+  const std::string last = std::to_string(kXTMaxTours - 1) + ".dat\t";
+  EXPECT_EQ(text.substr(text.rfind("\r\n", text.size() - 3) + 2, last.size()), last);
+}
+
+// Names are Windows-1252 bytes: taken as stored, or turned from UTF-8 when the entry says so.
+TEST_F(XTArchiveFiles, NamesBecomeWindows1252) {
+  {
+    QuaZip zip(QString::fromStdString(path("utf8.daz").string()));
+    zip.setUtf8Enabled(true);
+    ASSERT_TRUE(zip.open(QuaZip::mdCreate));
+    QuaZipFile out(&zip);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly, QuaZipNewInfo(QString::fromUtf8("Tour \u00e4\u20ac.dat"))));
+    const std::string tour = ordinary();
+    out.write(tour.data(), static_cast<qint64>(tour.size()));
+    out.close();
+    zip.close();
+  }
+  ASSERT_TRUE(WriteZip(path("bytes.daz"), {{"Tour \xE4\x80.dat", ordinary()}}));
+  for (const char* archive : {"utf8.daz", "bytes.daz"}) {
+    EXPECT_EQ(ListXTTourFile(path(archive)).text, std::string("Tour \xE4\x80.dat\t") + testing::kOrdinaryListLine)
+        << archive;
+    EXPECT_EQ(ConvertXTArchiveEntry(path(archive), "Tour \xE4\x80.dat").text, testing::kOrdinaryExport) << archive;
+  }
+  // On disk the export's name is UTF-8 like every other file name.
+  EXPECT_EQ(XTEntryExportName("Tour \xE4\x80.dat").string(), "Tour \u00e4\u20ac.txt");
+}
+
 // A damaged entry is refused whole, never half converted.
 TEST_F(XTArchiveFiles, DamagedEntryIsUnreadable) {
   const std::string tour = ordinary() + ordinary().substr(26) + ordinary().substr(26);

@@ -20,15 +20,15 @@ namespace alt::testing {
 
 using ZipEntries = std::vector<std::pair<std::string, std::string>>;  // name bytes, contents
 
-// Writes `entries` in order; names go in byte for byte.
-inline bool WriteZip(const std::filesystem::path& file, const ZipEntries& entries) {
+// Writes `entries` in order, packed or (`stored`) as they are; names go in byte for byte.
+inline bool WriteZip(const std::filesystem::path& file, const ZipEntries& entries, bool stored = false) {
   QuaZip zip(QString::fromStdString(file.string()));
   zip.setFileNameCodec("ISO-8859-1");
   if (!zip.open(QuaZip::mdCreate)) return false;
   for (const auto& [name, bytes] : entries) {
     QuaZipFile out(&zip);
     const QString qname = QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
-    if (!out.open(QIODevice::WriteOnly, QuaZipNewInfo(qname))) return false;
+    if (!out.open(QIODevice::WriteOnly, QuaZipNewInfo(qname), nullptr, 0, stored ? 0 : Z_DEFLATED)) return false;
     if (out.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) return false;
     out.close();
   }
