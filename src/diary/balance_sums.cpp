@@ -19,6 +19,12 @@ void forRange(int firstMonth, int endMonth, F&& f) {
   }
 }
 
+// Whole part of a stored float; values no number can stand for count as nothing.
+long long truncated(float v) {
+  if (!std::isfinite(v)) return 0;
+  return static_cast<long long>(std::trunc(std::clamp(v, -1e15f, 1e15f)));
+}
+
 std::string twoDigitDuration(long long t) {
   char buf[48];
   std::snprintf(buf, sizeof buf, "%02lld:%02lld:%02lld", t / 3600, (t % 3600) / 60, t % 60);
@@ -175,8 +181,8 @@ int DayClass(const DayEntry& d, PlannerMode mode, const std::array<std::int16_t,
       const int h = d.Duration.size() >= 2 ? parseInt(d.Duration.substr(0, 2)).value_or(0) : 0;
       return std::clamp(h, 0, 4) + 1;
     }
-    case PlannerMode::Km: return byThresholds(static_cast<long long>(std::trunc(d.Distance)));
-    case PlannerMode::Speed: return byThresholds(static_cast<long long>(std::trunc(d.AvgSpeed)));
+    case PlannerMode::Km: return byThresholds(truncated(d.Distance));
+    case PlannerMode::Speed: return byThresholds(truncated(d.AvgSpeed));
     case PlannerMode::Climb: return byThresholds(d.Climb);
   }
   return 0;

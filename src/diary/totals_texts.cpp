@@ -1,5 +1,7 @@
 #include "diary/totals_texts.h"
 
+#include <algorithm>
+
 #include "diary/tour_texts.h"
 #include "model/rounding.h"
 #include "platform/number_format.h"
@@ -44,7 +46,7 @@ std::optional<TTotType> TotalsOfTexts(const TotalsTexts& x, const TTotType& curr
   t.Duration = x.Duration;
   t.SpeedSum = *meanSpeed * n;
   t.MaxSpeed = *maxSpeed;
-  t.PulseSum = static_cast<std::int32_t>(RoundHalfEven(*meanPulse * n));
+  t.PulseSum = static_cast<std::int32_t>(std::clamp(RoundHalfEven(*meanPulse * n), -2147483648.0, 2147483647.0));
   t.MaxPulse = *maxPulse;
   t.Climb = *climb;
   t.Descent = *descent;

@@ -1,11 +1,17 @@
 #include "diary/tour_db_totals.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "diary/tour_texts.h"
 
 namespace alt {
 namespace {
+
+// Sums of a damaged header can sit at the edge of their field; they stop there instead of wrapping.
+void add(std::int32_t& sum, long long delta) {
+  sum = static_cast<std::int32_t>(std::clamp<long long>(sum + delta, INT32_MIN, INT32_MAX));
+}
 
 // The extremes start where nothing has been seen yet.
 void resetExtremes(TTotType& t) {
@@ -43,13 +49,13 @@ TourFigures FiguresOf(const TourRecord& r) {
 }
 
 void AddTour(TTotType& t, const TourFigures& f) {
-  t.Count += 1;
+  add(t.Count, 1);
   t.Distance += f.Distance;
   t.Duration = DurationText(DurationSecondsOrZero(t.Duration) + DurationSecondsOrZero(f.Duration));
   t.SpeedSum += f.AvgSpeed;
-  t.PulseSum += f.AvgPulse;
-  t.Climb += f.Climb;
-  t.Descent += f.Descent;
+  add(t.PulseSum, f.AvgPulse);
+  add(t.Climb, f.Climb);
+  add(t.Descent, f.Descent);
   t.MaxSpeed = std::max(t.MaxSpeed, f.MaxSpeed);
   t.MaxPulse = std::max(t.MaxPulse, f.MaxPulse);
   t.MaxAltitude = std::max(t.MaxAltitude, f.MaxAltitude);
@@ -61,15 +67,16 @@ void AddTour(TTotType& t, const TourFigures& f) {
 void ReplaceTour(TTotType& t, const TourRecord& before, const TourRecord& after) {
   t.Distance += double(after.Distance) - double(before.Distance);
   t.SpeedSum += double(after.AvgSpeed) - double(before.AvgSpeed);
-  t.Climb += int(after.Climb) - int(before.Climb);
-  t.Descent += int(after.Descent) - int(before.Descent);
+  add(t.Climb, int(after.Climb) - int(before.Climb));
+  add(t.Descent, int(after.Descent) - int(before.Descent));
   if (t.Count == 1) {
     t.Duration = after.Duration;
   } else {
     t.Duration = DurationText(DurationSecondsOrZero(t.Duration) - DurationSecondsOrZero(before.Duration) +
                               DurationSecondsOrZero(after.Duration));
   }
-  t.PulseSum = t.Count < 2 ? after.AvgPulse : t.PulseSum - before.AvgPulse + after.AvgPulse;
+  if (t.Count < 2) t.PulseSum = after.AvgPulse;
+  else add(t.PulseSum, int(after.AvgPulse) - int(before.AvgPulse));
   t.MaxAltitude = std::max<int>(t.MaxAltitude, after.MaxAltitude);
   t.MaxSpeed = std::max<double>(t.MaxSpeed, after.MaxSpeed);
   t.MaxPulse = std::max<int>(t.MaxPulse, after.MaxPulse);
@@ -77,13 +84,13 @@ void ReplaceTour(TTotType& t, const TourRecord& before, const TourRecord& after)
 
 TTotType RemoveTour(const TTotType& totals, const TourRecord& removed, const std::vector<TourRecord>& remaining) {
   TTotType t = totals;
-  t.Count -= 1;
+  add(t.Count, -1);
   if (t.Count <= 0) return TTotType{};
   t.Distance -= removed.Distance;
-  t.Climb -= removed.Climb;
-  t.Descent -= removed.Descent;
+  add(t.Climb, -removed.Climb);
+  add(t.Descent, -removed.Descent);
   t.SpeedSum -= removed.AvgSpeed;
-  t.PulseSum -= removed.AvgPulse;
+  add(t.PulseSum, -removed.AvgPulse);
   t.Duration = DurationText(DurationSecondsOrZero(t.Duration) - DurationSecondsOrZero(removed.Duration));
   resetExtremes(t);
   for (const TourRecord& r : remaining) widenExtremes(t, r);
@@ -95,13 +102,13 @@ TTotType RebuildTotals(const std::vector<TourRecord>& records, const TTotType& k
   t.MinAltitude = keep.MinAltitude;
   long long seconds = 0;
   for (const TourRecord& r : records) {
-    t.Count += 1;
+    add(t.Count, 1);
     t.Distance += r.Distance;
     seconds += DurationSecondsOrZero(r.Duration);
     t.SpeedSum += r.AvgSpeed;
-    t.PulseSum += r.AvgPulse;
-    t.Climb += r.Climb;
-    t.Descent += r.Descent;
+    add(t.PulseSum, r.AvgPulse);
+    add(t.Climb, r.Climb);
+    add(t.Descent, r.Descent);
     widenExtremes(t, r);
   }
   // With nothing to add the total keeps the text of a new file.
