@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/cp1252.h"
+#include "shell/cli_xt_download.h"
 #include "xtimport/xt_conversion.h"
 #include "xtimport/xt_tour_list.h"
 
@@ -71,6 +72,7 @@ int RunXTCommand(const std::vector<std::string>& args, std::ostream& out, std::o
   if (sub == "list") return list(args, out, err);
   if (sub == "convert") return convert(args, err);
   if (sub == "extract") return extract(args, err);
+  if (sub == "download") return RunXTDownload(args, out, err);
   err << "Unbekannter xt-Befehl: " << sub << "\n" << kXTCommandsUsage;
   return kExitUsage;
 }
