@@ -107,9 +107,13 @@ void Zel5PtyServer::serve() {
         std::this_thread::sleep_until(frameStart + std::chrono::microseconds(
                                                        lineMicrosPerByte() * static_cast<long long>(reply.frameSize + 1)));
       const std::uint8_t answer = *reply.answer;
+      {
+        // Stamped before the byte leaves: the host may run on (on virtual time, far on) the
+        // moment it has the answer.
+        std::lock_guard lock(mutex_);
+        device_.answerSent(now_());
+      }
       (void)!::write(master_, &answer, 1);
-      std::lock_guard lock(mutex_);
-      device_.answerSent(now_());
     }
   }
 }
