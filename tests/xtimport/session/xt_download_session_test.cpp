@@ -59,6 +59,20 @@ TEST(XTDownloadSession, FullRunBuildsAnArchiveListingEveryTour) {
   EXPECT_FALSE(fs::exists(rig.base() / "4711"));
 }
 
+TEST(XTDownloadSession, FileDownloadedOnTheFifthWithASpaceInItsNameIsKept) {
+  SessionRig rig(Computer({Tour(2, 10)}));
+  rig.harness.clock.setToday({{2024, 6, 5}, 9, 0, 0});
+  XTDownloadSession session(rig.link, rig.harness.clock, rig.view, 1, rig.base());
+  ASSERT_TRUE(session.open());
+  ASSERT_TRUE(rig.run(session, [&] { return session.closed(); }, 5 * kMinute));
+  ASSERT_TRUE(session.succeeded());
+  ASSERT_EQ(session.downloaded().size(), 1u);
+  EXPECT_EQ(session.downloaded()[0].filename().string(), "XT2007_ 50624_000.dat");
+  const XTImportResult packed = PackXTImport(session, rig.harness.dir, rig.harness.dir);
+  ASSERT_TRUE(packed.ok) << packed.message;
+  EXPECT_NE(ListXTTourFile(packed.archive).text.find("XT2007_ 50624_000.dat"), std::string::npos);
+}
+
 TEST(XTDownloadSession, TargetThatIsNoFolderPutsTheArchiveInTheDocumentsFolder) {
   SessionRig rig(Computer({Tour(6, 10)}));
   XTDownloadSession session(rig.link, rig.harness.clock, rig.view, 2, rig.base());

@@ -23,6 +23,17 @@ bool give(const std::string& text, char* buffer, int capacity) {
 
 bool haveWidgets() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
 
+// One window at a time: both drive the one link of the process. A host that calls again from
+// inside a running window gets 0.
+struct WindowOpen {
+  static inline bool open = false;
+  bool taken;
+  WindowOpen() : taken(!open) { open = true; }
+  ~WindowOpen() {
+    if (taken) open = false;
+  }
+};
+
 const alt::SystemClock& systemClock() {
   static const alt::SystemClock clock;
   return clock;
@@ -35,6 +46,8 @@ extern "C" {
 VELMO_XT_EXPORT int ImportXT(void* hostWindow, const char* targetFolder, char* result, int resultCapacity,
                              const int32_t* hostRect, int language) {
   if (!haveWidgets() || !result || resultCapacity <= 0) return 0;
+  const WindowOpen window;
+  if (!window.taken) return 0;
   alt::XTDownloadDialog dialog(static_cast<QWidget*>(hostWindow), hostRect, language);
   alt::XTDownloadSession session(alt::AntlinkCLink(), systemClock(), dialog, language, alt::XTDownloadBaseFolder());
   dialog.attach(session);
@@ -48,6 +61,8 @@ VELMO_XT_EXPORT int ImportXT(void* hostWindow, const char* targetFolder, char* r
 VELMO_XT_EXPORT int ConnectToXT(void* hostWindow, int, char* result, int resultCapacity, const int32_t* hostRect,
                                 int language) {
   if (!haveWidgets() || !result || resultCapacity <= 0) return 0;
+  const WindowOpen window;
+  if (!window.taken) return 0;
   alt::XTServiceDialog dialog(static_cast<QWidget*>(hostWindow), hostRect, language);
   alt::XTServiceSession session(alt::AntlinkCLink(), systemClock(), dialog, language, alt::XTDownloadBaseFolder());
   dialog.attach(session);
