@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 
+#include "diary/le_bytes.h"
 #include "diary/text_fold.h"
 #include "diary/tour_texts.h"
 #include "platform/cp1252.h"
@@ -12,75 +14,136 @@
 namespace alt {
 namespace {
 
-// An order-preserving unsigned key of a double.
+// Record offsets of the fields the grid sorts by.
+constexpr std::size_t rTourName = 0, rProfileFile = 21, rDistance = 44, rTourDate = 48, rDuration = 59,
+                      rDifficulty = 68, rCategory = 69, rAvgSpeed = 72, rMaxSpeed = 76, rAvgPulse = 80,
+                      rMaxPulse = 81, rClimb = 82, rDescent = 84, rMaxAltitude = 86;
+
+// A length-prefixed text of the record, clamped to its field.
+std::string_view fieldText(std::string_view r, std::size_t at, std::size_t capacity) {
+  return r.substr(at + 1, std::min<std::size_t>(static_cast<std::uint8_t>(r[at]), capacity));
+}
+
+// An order-preserving unsigned key of a number.
 std::uint64_t numberKey(double v) {
   if (std::isnan(v)) v = 0;
   const std::uint64_t bits = std::bit_cast<std::uint64_t>(v);
   return (bits & 0x8000000000000000ull) ? ~bits : bits | 0x8000000000000000ull;
 }
 
-// The first eight folded bytes, most significant first; ties are settled with the whole text.
-std::uint64_t textKey(const std::string& s) {
-  std::uint64_t k = 0;
-  for (std::size_t i = 0; i < 8; ++i) k = (k << 8) | (i < s.size() ? FoldByte(s[i]) : 0);
-  return k;
-}
+// The record's texts hold at most 20 bytes; folded and zero-padded to this width they order as
+// the texts do without regard to case.
+constexpr std::size_t kTextWidth = 20;
+static_assert(kTextWidth >= kTourNameCapacity && kTextWidth >= kProfileFileCapacity);
 
-std::uint64_t dateKey(const std::string& stored) {
-  const std::string d = WidenTourDate(stored);
-  auto digits = [&](std::size_t at, std::size_t n) -> long long {
-    if (d.size() < at + n) return -1;
-    long long v = 0;
-    for (std::size_t i = at; i < at + n; ++i) {
-      if (d[i] < '0' || d[i] > '9') return -1;
-      v = v * 10 + (d[i] - '0');
-    }
-    return v;
-  };
-  const long long day = digits(0, 2), month = digits(3, 2), year = digits(6, 4);
-  if (day < 0 || month < 0 || year < 0) return 0;
-  return static_cast<std::uint64_t>(year * 10000 + month * 100 + day + 1);
-}
+// Most-significant-byte-first radix sort of rows by their folded texts: each level splits a group
+// by one byte, small groups are finished by insertion. Every step is stable. The items are the
+// key bytes followed by the row index, kept side by side so that every pass reads memory in order.
+class TextSorter {
+ public:
+  TextSorter(std::size_t rows, std::size_t width)
+      : width_(width), stride_(width + sizeof(int)), items_(rows * stride_), buffer_(items_.size()) {}
 
-const std::string& textOf(const LogRow& row, int column, std::string& scratch) {
-  if (column == kColTourName) return row.record.TourName;
-  if (column == kColFile) return row.record.ProfileFile;
-  scratch = utf8ToCp1252(row.database);
-  return scratch;
-}
+  unsigned char* key(std::size_t i) { return items_.data() + i * stride_; }
+  void setRow(std::size_t i, int row) { std::memcpy(key(i) + width_, &row, sizeof row); }
 
-std::uint64_t keyOf(const LogRow& row, int column, std::string& scratch) {
-  const TourRecord& r = row.record;
-  switch (column) {
-    case kColTourName:
-    case kColFile:
-    case kColDatabase: return textKey(textOf(row, column, scratch));
-    case kColDate: return dateKey(r.TourDate);
-    case kColDuration: return static_cast<std::uint64_t>(DurationSecondsOrZero(r.Duration));
-    case kColDifficulty: return r.Difficulty;
-    case kColCategory: return r.Category;
-    case kColDistance: return numberKey(r.Distance);
-    case kColAltitude: return r.MaxAltitude;
-    case kColClimb: return r.Climb;
-    case kColDescent: return r.Descent;
-    case kColAvgSpeed: return numberKey(r.AvgSpeed);
-    case kColMaxSpeed: return numberKey(r.MaxSpeed);
-    case kColAvgPulse: return r.AvgPulse;
-    case kColMaxPulse: return r.MaxPulse;
-    default: return static_cast<std::uint64_t>(row.number);
+  std::vector<int> sort() {
+    const std::size_t n = items_.size() / stride_;
+    sort(items_.data(), buffer_.data(), n, 0);
+    std::vector<int> order(n);
+    for (std::size_t i = 0; i < n; ++i) std::memcpy(&order[i], key(i) + width_, sizeof(int));
+    return order;
   }
+
+ private:
+  // Keys are a few bytes; a plain loop beats a library call.
+  bool greater(const unsigned char* a, const unsigned char* b, std::size_t depth) const {
+    for (std::size_t k = depth; k < width_; ++k) {
+      if (a[k] != b[k]) return a[k] > b[k];
+    }
+    return false;
+  }
+
+  void insertion(unsigned char* items, std::size_t n, std::size_t depth) {
+    std::array<unsigned char, kTextWidth + sizeof(int)> held;
+    for (std::size_t i = 1; i < n; ++i) {
+      std::memcpy(held.data(), items + i * stride_, stride_);
+      std::size_t j = i;
+      while (j > 0 && greater(items + (j - 1) * stride_, held.data(), depth)) {
+        std::memcpy(items + j * stride_, items + (j - 1) * stride_, stride_);
+        --j;
+      }
+      std::memcpy(items + j * stride_, held.data(), stride_);
+    }
+  }
+
+  void sort(unsigned char* items, unsigned char* buffer, std::size_t n, std::size_t depth) {
+    if (n <= 1) return;
+    if (n <= 24) return insertion(items, n, depth);
+    // Bytes the whole group shares are skipped in one pass.
+    std::size_t shared = width_ - depth;
+    for (std::size_t i = 1; i < n && shared > 0; ++i) {
+      const unsigned char* a = items + depth;
+      const unsigned char* b = items + i * stride_ + depth;
+      std::size_t k = 0;
+      while (k < shared && a[k] == b[k]) ++k;
+      shared = k;
+    }
+    depth += shared;
+    if (depth >= width_) return;  // equal texts keep their order
+    std::array<std::size_t, 257> start{};
+    for (std::size_t i = 0; i < n; ++i) ++start[items[i * stride_ + depth] + 1];
+    for (int b = 0; b < 256; ++b) start[b + 1] += start[b];
+    std::array<std::size_t, 257> next = start;
+    for (std::size_t i = 0; i < n; ++i) {
+      std::memcpy(buffer + next[items[i * stride_ + depth]]++ * stride_, items + i * stride_, stride_);
+    }
+    std::memcpy(items, buffer, n * stride_);
+    for (int b = 0; b < 256; ++b) {
+      const std::size_t size = start[b + 1] - start[b];
+      if (size > 1) sort(items + start[b] * stride_, buffer + start[b] * stride_, size, depth + 1);
+    }
+  }
+
+  std::size_t width_, stride_;
+  std::vector<unsigned char> items_, buffer_;
+};
+
+int digitsAt(std::string_view d, std::size_t at, std::size_t n) {
+  if (d.size() < at + n) return -1;
+  int v = 0;
+  for (std::size_t i = at; i < at + n; ++i) {
+    if (d[i] < '0' || d[i] > '9') return -1;
+    v = v * 10 + (d[i] - '0');
+  }
+  return v;
 }
+
+// (year, month, day) as one number; dates that cannot be read come first.
+std::uint64_t dateKey(std::string_view stored) {
+  int year = digitsAt(stored, 6, 4);
+  if (stored.size() < 10) {
+    const int yy = digitsAt(stored, 6, 2);
+    year = yy < 0 ? -1 : (yy < 95 ? 2000 : 1900) + yy;
+  }
+  const int day = digitsAt(stored, 0, 2), month = digitsAt(stored, 3, 2);
+  if (day < 0 || month < 0 || year < 0) return 0;
+  return static_cast<std::uint64_t>(year) * 10000 + month * 100 + day + 1;
+}
+
+std::uint64_t durationKey(std::string_view text) { return static_cast<std::uint64_t>(DurationSecondsOrZero(text)); }
 
 // Stable least-significant-digit radix sort of (key, row) pairs, skipping bytes all keys share.
 void radixSort(std::vector<std::pair<std::uint64_t, int>>& items) {
-  std::vector<std::pair<std::uint64_t, int>> buffer(items.size());
-  std::uint64_t all = 0, any = 0;
+  std::uint64_t ones = 0, zeros = 0;
   for (const auto& it : items) {
-    all |= it.first;
-    any |= ~it.first;
+    ones |= it.first;
+    zeros |= ~it.first;
   }
+  const std::uint64_t varying = ones & zeros;
+  std::vector<std::pair<std::uint64_t, int>> buffer(items.size());
   for (int shift = 0; shift < 64; shift += 8) {
-    if ((((all >> shift) & 0xFF) & ((any >> shift) & 0xFF)) == 0) continue;  // every key has the same byte here
+    if (((varying >> shift) & 0xFF) == 0) continue;
     std::array<std::size_t, 257> count{};
     for (const auto& it : items) ++count[((it.first >> shift) & 0xFF) + 1];
     for (int i = 0; i < 256; ++i) count[i + 1] += count[i];
@@ -89,7 +152,6 @@ void radixSort(std::vector<std::pair<std::uint64_t, int>>& items) {
   }
 }
 
-bool isTextColumn(int column) { return column == kColTourName || column == kColFile || column == kColDatabase; }
 
 }  // namespace
 
@@ -100,19 +162,65 @@ const std::array<const char*, kLogColumns>& LogColumnTitles() {
   return titles;
 }
 
-void AppendLogRows(const TourDbFile& file, const std::string& database, std::vector<LogRow>& rows) {
-  rows.reserve(rows.size() + static_cast<std::size_t>(file.RecordCount()));
-  for (int slot = kFirstTourSlot; slot <= file.LastSlot(); ++slot) {
-    rows.push_back(LogRow{file.Record(slot), database, slot - 1});
+void LogGrid::AddDatabase(const std::string& database, TourDbFile file) {
+  const auto index = static_cast<std::uint32_t>(files_.size());
+  rows_.reserve(rows_.size() + static_cast<std::size_t>(file.RecordCount()));
+  for (int slot = kFirstTourSlot; slot <= file.LastSlot(); ++slot) rows_.push_back(Row{index, slot});
+  files_.push_back(std::move(file));
+  databases_.push_back(database);
+  rankDatabases();
+}
+
+std::string_view LogGrid::RecordBytes(int row) const { return files_[rows_[row].file].SlotBytes(rows_[row].slot); }
+
+std::string_view LogGrid::text(const Row& row, int column) const {
+  const std::string_view r = files_[row.file].SlotBytes(row.slot);
+  if (column == kColTourName) return fieldText(r, rTourName, kTourNameCapacity);
+  return fieldText(r, rProfileFile, kProfileFileCapacity);
+}
+
+void LogGrid::rankDatabases() {
+  std::vector<std::uint32_t> byName(databases_.size());
+  for (std::uint32_t i = 0; i < byName.size(); ++i) byName[i] = i;
+  std::stable_sort(byName.begin(), byName.end(), [&](std::uint32_t a, std::uint32_t b) {
+    return CompareIgnoringCase(utf8ToCp1252(databases_[a]), utf8ToCp1252(databases_[b])) < 0;
+  });
+  databaseRank_.assign(databases_.size(), 0);
+  for (std::uint32_t rank = 0; rank < byName.size(); ++rank) {
+    const bool same = rank > 0 && EqualIgnoringCase(utf8ToCp1252(databases_[byName[rank]]),
+                                                    utf8ToCp1252(databases_[byName[rank - 1]]));
+    databaseRank_[byName[rank]] = same ? databaseRank_[byName[rank - 1]] : rank;
   }
 }
 
-std::string LogCellText(const LogRow& row, int column) {
-  const TourRecord& r = row.record;
+std::uint64_t LogGrid::key(const Row& row, int column) const {
+  const std::string_view r = files_[row.file].SlotBytes(row.slot);
+  switch (column) {
+    case kColTourName:
+    case kColFile: return 0;  // ordered by TextSorter
+    case kColDatabase: return databaseRank_[row.file];
+    case kColDate: return dateKey(fieldText(r, rTourDate, kTourDateCapacity));
+    case kColDuration: return durationKey(fieldText(r, rDuration, kTourDurationCapacity));
+    case kColDifficulty: return le::u8(r, rDifficulty);
+    case kColCategory: return le::u8(r, rCategory);
+    case kColDistance: return numberKey(le::f32(r, rDistance));
+    case kColAltitude: return le::u16(r, rMaxAltitude);
+    case kColClimb: return le::u16(r, rClimb);
+    case kColDescent: return le::u16(r, rDescent);
+    case kColAvgSpeed: return numberKey(le::f32(r, rAvgSpeed));
+    case kColMaxSpeed: return numberKey(le::f32(r, rMaxSpeed));
+    case kColAvgPulse: return le::u8(r, rAvgPulse);
+    case kColMaxPulse: return le::u8(r, rMaxPulse);
+    default: return static_cast<std::uint64_t>(row.slot);
+  }
+}
+
+std::string LogGrid::CellText(int row, int column) const {
+  const TourRecord r = Record(row);
   switch (column) {
     case kColTourName: return cp1252ToUtf8(r.TourName);
     case kColFile: return cp1252ToUtf8(r.ProfileFile);
-    case kColDatabase: return row.database;
+    case kColDatabase: return Database(row);
     case kColDate: return cp1252ToUtf8(WidenTourDate(r.TourDate));
     case kColDuration: return cp1252ToUtf8(r.Duration);
     case kColDifficulty: return std::to_string(r.Difficulty);
@@ -125,53 +233,56 @@ std::string LogCellText(const LogRow& row, int column) {
     case kColMaxSpeed: return formatFixed(r.MaxSpeed, 2);
     case kColAvgPulse: return std::to_string(r.AvgPulse);
     case kColMaxPulse: return std::to_string(r.MaxPulse);
-    default: return std::to_string(row.number);
+    default: return std::to_string(Number(row));
   }
 }
 
-std::vector<int> SortLogRows(const std::vector<LogRow>& rows, int column, bool descending) {
-  std::vector<std::pair<std::uint64_t, int>> items(rows.size());
-  std::string scratch;
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    const std::uint64_t k = keyOf(rows[i], column, scratch);
+std::vector<int> LogGrid::sortTexts(int column, bool descending) const {
+  // The keys are as wide as the longest text: the bytes behind it are padding in every row.
+  std::size_t width = 1;
+  for (const Row& row : rows_) width = std::max(width, text(row, column).size());
+  width = std::min(width, kTextWidth);
+  TextSorter sorter(rows_.size(), width);
+  const unsigned char pad = descending ? 0xFF : 0;
+  for (std::size_t i = 0; i < rows_.size(); ++i) {
+    const std::string_view t = text(rows_[i], column);
+    unsigned char* k = sorter.key(i);
+    std::size_t c = 0;
+    for (; c < t.size() && c < width; ++c) k[c] = descending ? static_cast<unsigned char>(~FoldByte(t[c])) : FoldByte(t[c]);
+    std::memset(k + c, pad, width - c);
+    sorter.setRow(i, static_cast<int>(i));
+  }
+  return sorter.sort();
+}
+
+std::vector<int> LogGrid::Sort(int column, bool descending) const {
+  if (column == kColTourName || column == kColFile) return sortTexts(column, descending);
+  std::vector<std::pair<std::uint64_t, int>> items(rows_.size());
+  for (std::size_t i = 0; i < rows_.size(); ++i) {
+    const std::uint64_t k = key(rows_[i], column);
     items[i] = {descending ? ~k : k, static_cast<int>(i)};
   }
   radixSort(items);
-  // Texts that share their first eight letters are ordered by the rest.
-  if (isTextColumn(column)) {
-    std::string a, b;
-    for (std::size_t lo = 0; lo < items.size();) {
-      std::size_t hi = lo + 1;
-      while (hi < items.size() && items[hi].first == items[lo].first) ++hi;
-      if (hi - lo > 1) {
-        std::stable_sort(items.begin() + lo, items.begin() + hi, [&](const auto& x, const auto& y) {
-          const int c = CompareIgnoringCase(textOf(rows[x.second], column, a), textOf(rows[y.second], column, b));
-          return descending ? c > 0 : c < 0;
-        });
-      }
-      lo = hi;
-    }
-  }
   std::vector<int> order(items.size());
   for (std::size_t i = 0; i < items.size(); ++i) order[i] = items[i].second;
   return order;
+}
+
+std::string LogGrid::ListText(const std::vector<int>& order) const {
+  std::string text;
+  for (int c = 0; c < kLogColumns; ++c) text += std::string(c ? "\t" : "") + LogColumnTitles()[c];
+  text += "\r\n";
+  for (int row : order) {
+    for (int c = 0; c < kLogColumns; ++c) text += (c ? "\t" : "") + CellText(row, c);
+    text += "\r\n";
+  }
+  return text;
 }
 
 int InitialLogColumn(const std::array<int, 3>& LView) {
   if (LView[0]) return kColDate;
   if (LView[1]) return kColTourName;
   return kColNumber;
-}
-
-std::string LogListText(const std::vector<LogRow>& rows, const std::vector<int>& order) {
-  std::string text;
-  for (int c = 0; c < kLogColumns; ++c) text += std::string(c ? "\t" : "") + LogColumnTitles()[c];
-  text += "\r\n";
-  for (int i : order) {
-    for (int c = 0; c < kLogColumns; ++c) text += (c ? "\t" : "") + LogCellText(rows[i], c);
-    text += "\r\n";
-  }
-  return text;
 }
 
 }  // namespace alt

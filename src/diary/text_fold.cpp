@@ -1,29 +1,6 @@
 #include "diary/text_fold.h"
 
 namespace alt {
-namespace {
-
-std::array<std::uint8_t, 256> makeTable() {
-  std::array<std::uint8_t, 256> t{};
-  for (int i = 0; i < 256; ++i) t[i] = static_cast<std::uint8_t>(i);
-  for (int c = 'A'; c <= 'Z'; ++c) t[c] = static_cast<std::uint8_t>(c + 32);
-  // À..Þ except the multiplication sign.
-  for (int c = 0xC0; c <= 0xDE; ++c) {
-    if (c != 0xD7) t[c] = static_cast<std::uint8_t>(c + 32);
-  }
-  t[0x8A] = 0x9A;  // Š
-  t[0x8C] = 0x9C;  // Œ
-  t[0x8E] = 0x9E;  // Ž
-  t[0x9F] = 0xFF;  // Ÿ
-  return t;
-}
-
-}  // namespace
-
-const std::array<std::uint8_t, 256>& LowerCaseTable() {
-  static const std::array<std::uint8_t, 256> table = makeTable();
-  return table;
-}
 
 std::string FoldCase(std::string_view bytes) {
   std::string out(bytes);

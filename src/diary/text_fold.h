@@ -8,9 +8,26 @@
 
 namespace alt {
 
-const std::array<std::uint8_t, 256>& LowerCaseTable();
+namespace detail {
+constexpr std::array<std::uint8_t, 256> MakeLowerCaseTable() {
+  std::array<std::uint8_t, 256> t{};
+  for (int i = 0; i < 256; ++i) t[i] = static_cast<std::uint8_t>(i);
+  for (int c = 'A'; c <= 'Z'; ++c) t[c] = static_cast<std::uint8_t>(c + 32);
+  // À..Þ except the multiplication sign.
+  for (int c = 0xC0; c <= 0xDE; ++c) {
+    if (c != 0xD7) t[c] = static_cast<std::uint8_t>(c + 32);
+  }
+  t[0x8A] = 0x9A;  // Š
+  t[0x8C] = 0x9C;  // Œ
+  t[0x8E] = 0x9E;  // Ž
+  t[0x9F] = 0xFF;  // Ÿ
+  return t;
+}
+}  // namespace detail
 
-inline std::uint8_t FoldByte(char c) { return LowerCaseTable()[static_cast<std::uint8_t>(c)]; }
+inline constexpr std::array<std::uint8_t, 256> kLowerCase = detail::MakeLowerCaseTable();
+
+inline std::uint8_t FoldByte(char c) { return kLowerCase[static_cast<std::uint8_t>(c)]; }
 std::string FoldCase(std::string_view bytes);
 bool EqualIgnoringCase(std::string_view a, std::string_view b);
 // <0, 0, >0 like strcmp, on the folded bytes.

@@ -21,18 +21,18 @@ class LogGridTest : public ::testing::Test {
     EXPECT_TRUE(store.Create("Alpen").ok);
   }
   void add(const std::string& db, TourRecord r) { ASSERT_TRUE(store.Append(db, r, FiguresOf(r), totals).ok); }
-  std::vector<LogRow> rows(const std::vector<std::string>& dbs) {
-    std::vector<LogRow> out;
+  LogGrid rows(const std::vector<std::string>& dbs) {
+    LogGrid grid;
     for (const std::string& db : dbs) {
       TourDbFile f;
       EXPECT_EQ(store.Read(db, f), TourDbReadStatus::Ok);
-      AppendLogRows(f, db, out);
+      grid.AddDatabase(db, std::move(f));
     }
-    return out;
+    return grid;
   }
-  std::vector<std::string> column(const std::vector<LogRow>& r, const std::vector<int>& order, int c) {
+  std::vector<std::string> column(const LogGrid& g, const std::vector<int>& order, int c) {
     std::vector<std::string> out;
-    for (int i : order) out.push_back(LogCellText(r[i], c));
+    for (int i : order) out.push_back(g.CellText(i, c));
     return out;
   }
 
@@ -46,11 +46,10 @@ TEST_F(LogGridTest, CellsShowWidenedDatesAndTwoDecimals) {
   r.TourDate = "03.07.98";
   r.MaxSpeed = 0.125f;
   add("Touren.dat", r);
-  const std::vector<LogRow> g = rows({"Touren.dat"});
-  ASSERT_EQ(g.size(), 1u);
-  const std::vector<std::string> cells = column(g, {0}, 0);
+  const LogGrid g = rows({"Touren.dat"});
+  ASSERT_EQ(g.RowCount(), 1);
   std::vector<std::string> all;
-  for (int c = 0; c < kLogColumns; ++c) all.push_back(LogCellText(g[0], c));
+  for (int c = 0; c < kLogColumns; ++c) all.push_back(g.CellText(0, c));
   EXPECT_EQ(all, (std::vector<std::string>{"Grün", "a.alp", "Touren.dat", "03.07.1998", "01:02:03", "2", "3", "12,35",
                                            "800", "300", "300", "22,50", "0,13", "130", "150", "1"}));
 }
@@ -65,23 +64,23 @@ TEST_F(LogGridTest, EachColumnSortsByItsKindAndEqualKeysKeepFileOrder) {
   add("Touren.dat", rec("Alpha", "31.12.2023", "9:59:59", 10, 100));
   add("Touren.dat", rec("gamma", "15.01.99", "99:00:00", 100, 50));
   add("Alpen.dat", rec("alpha", "01.02.2024", "00:30:00", 2.25f, 100));
-  const std::vector<LogRow> g = rows({"Touren.dat", "Alpen.dat"});
-  EXPECT_EQ(column(g, SortLogRows(g, kColTourName, false), kColTourName),
+  const LogGrid g = rows({"Touren.dat", "Alpen.dat"});
+  EXPECT_EQ(column(g, g.Sort(kColTourName, false), kColTourName),
             (std::vector<std::string>{"Alpha", "alpha", "beta", "gamma"}));
-  EXPECT_EQ(column(g, SortLogRows(g, kColTourName, true), kColTourName),
+  EXPECT_EQ(column(g, g.Sort(kColTourName, true), kColTourName),
             (std::vector<std::string>{"gamma", "beta", "Alpha", "alpha"}));
-  EXPECT_EQ(column(g, SortLogRows(g, kColDate, false), kColDate),
+  EXPECT_EQ(column(g, g.Sort(kColDate, false), kColDate),
             (std::vector<std::string>{"15.01.1999", "31.12.2023", "01.02.2024", "01.02.2024"}));
-  EXPECT_EQ(column(g, SortLogRows(g, kColDate, false), kColTourName)[2], "beta");  // file order among equals
-  EXPECT_EQ(column(g, SortLogRows(g, kColDuration, false), kColDuration),
+  EXPECT_EQ(column(g, g.Sort(kColDate, false), kColTourName)[2], "beta");  // file order among equals
+  EXPECT_EQ(column(g, g.Sort(kColDuration, false), kColDuration),
             (std::vector<std::string>{"00:30:00", "9:59:59", "10:00:00", "99:00:00"}));
-  EXPECT_EQ(column(g, SortLogRows(g, kColDistance, true), kColDistance),
+  EXPECT_EQ(column(g, g.Sort(kColDistance, true), kColDistance),
             (std::vector<std::string>{"100,00", "10,00", "9,50", "2,25"}));
-  EXPECT_EQ(column(g, SortLogRows(g, kColClimb, false), kColTourName),
+  EXPECT_EQ(column(g, g.Sort(kColClimb, false), kColTourName),
             (std::vector<std::string>{"gamma", "beta", "Alpha", "alpha"}));
-  EXPECT_EQ(column(g, SortLogRows(g, kColDatabase, false), kColDatabase),
+  EXPECT_EQ(column(g, g.Sort(kColDatabase, false), kColDatabase),
             (std::vector<std::string>{"Alpen.dat", "Touren.dat", "Touren.dat", "Touren.dat"}));
-  EXPECT_EQ(column(g, SortLogRows(g, kColNumber, true), kColNumber), (std::vector<std::string>{"3", "2", "1", "1"}));
+  EXPECT_EQ(column(g, g.Sort(kColNumber, true), kColNumber), (std::vector<std::string>{"3", "2", "1", "1"}));
   EXPECT_EQ(InitialLogColumn({1, 0, 0}), kColDate);
   EXPECT_EQ(InitialLogColumn({0, 1, 0}), kColTourName);
   EXPECT_EQ(InitialLogColumn({0, 0, 1}), kColNumber);
@@ -91,30 +90,29 @@ TEST_F(LogGridTest, NamesThatShareTheirFirstLettersAreOrderedByTheRest) {
   for (const char* n : {"Bergtour Sued", "bergtour nord", "Bergtour", "Bergtour Mitte"}) {
     add("Touren.dat", MakeRecord(n, "x.alp", 1, "01:00:00"));
   }
-  const std::vector<LogRow> g = rows({"Touren.dat"});
-  EXPECT_EQ(column(g, SortLogRows(g, kColTourName, false), kColTourName),
+  const LogGrid g = rows({"Touren.dat"});
+  EXPECT_EQ(column(g, g.Sort(kColTourName, false), kColTourName),
             (std::vector<std::string>{"Bergtour", "Bergtour Mitte", "bergtour nord", "Bergtour Sued"}));
 }
 
 TEST_F(LogGridTest, DeletingFromASortedGridRemovesTheChosenTours) {
   for (const char* n : {"D", "B", "A", "C", "E"}) add("Touren.dat", MakeRecord(n, std::string(n) + ".alp", 1, "01:00:00"));
-  std::vector<LogRow> g = rows({"Touren.dat"});
+  LogGrid g = rows({"Touren.dat"});
   // The person picks the first two rows of the grid sorted by name: A, then (in the rebuilt grid) B.
   for (const char* expected : {"A", "B"}) {
-    const std::vector<int> order = SortLogRows(g, kColTourName, false);
-    const LogRow& chosen = g[order[0]];
-    ASSERT_EQ(chosen.record.TourName, expected);
-    ASSERT_TRUE(store.Delete(chosen.database, chosen.Slot(), totals, &chosen.record).ok);
+    const int chosen = g.Sort(kColTourName, false)[0];
+    const TourRecord record = g.Record(chosen);
+    ASSERT_EQ(record.TourName, expected);
+    ASSERT_TRUE(store.Delete(g.Database(chosen), g.Slot(chosen), totals, &record).ok);
     g = rows({"Touren.dat"});
   }
-  std::vector<std::string> left;
-  for (const LogRow& r : g) left.push_back(r.record.TourName);
-  EXPECT_EQ(left, (std::vector<std::string>{"D", "C", "E"}));
+  EXPECT_EQ(column(g, {0, 1, 2}, kColTourName), (std::vector<std::string>{"D", "C", "E"}));
   // A grid that was not rebuilt no longer matches the file: nothing is deleted.
-  const std::vector<LogRow> stale = g;
+  const LogGrid stale = rows({"Touren.dat"});
   ASSERT_TRUE(store.Delete("Touren.dat", 2, totals).ok);
-  EXPECT_FALSE(store.Delete("Touren.dat", stale[2].Slot(), totals, &stale[2].record).ok);
-  EXPECT_EQ(rows({"Touren.dat"}).size(), 2u);
+  const TourRecord staleRecord = stale.Record(2);
+  EXPECT_FALSE(store.Delete("Touren.dat", stale.Slot(2), totals, &staleRecord).ok);
+  EXPECT_EQ(rows({"Touren.dat"}).RowCount(), 2);
 }
 
 TEST_F(LogGridTest, ExtendedSearchWithinBounds) {
