@@ -88,11 +88,14 @@ void BM_TurImportAgainstAlpLoad(benchmark::State& state) {
   auto loaded = std::make_unique<alt::Workspace>();
   alt::FakeClock clock;
   QuietHost host;
+  // The main window keeps one staging profile from import to import, as it keeps its profile from
+  // load to load.
+  alt::ImportStaging staging;
   double import = 0, load = 0;
   for (auto _ : state) {
     alt::ScriptedPrompter prompter;
     const auto t0 = Clock::now();
-    const alt::TourImportResult r = alt::ImportTourFile(*imported, files.tur, clock, prompter, host);
+    const alt::TourImportResult r = alt::ImportTourFile(*imported, files.tur, clock, prompter, host, staging);
     benchmark::DoNotOptimize(imported->profile.LastIndex);
     const auto t1 = Clock::now();
     const alt::LoadProfileResult l = alt::LoadProfile(*loaded, prompter, true, false, files.alp);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "import/text_export_reader.h"
@@ -31,6 +32,19 @@ class QuietHost : public alt::TourFileHost {
   bool AskToSaveChanges() override { return true; }
 };
 
+void importAndCheck(std::string_view bytes, const char* name, alt::ImportStaging& staging, alt::Workspace& ws,
+                    alt::TourFileHost& host) {
+  alt::FakeClock clock;
+  alt::ScriptedPrompter prompter;
+  const int lastIndex = ws.profile.LastIndex;
+  const bool loaded = ws.options.Loaded;
+  const std::string fileName = ws.options.FileName;
+  const alt::TourImportResult result = alt::ImportTourBytes(ws, bytes, name, clock, prompter, host, staging);
+  if (!result.imported && (ws.profile.LastIndex != lastIndex || ws.options.Loaded != loaded ||
+                           ws.options.FileName != fileName))
+    __builtin_trap();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -48,9 +62,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   staging.Written(std::max(r.pointsWritten, staged.LastIndex + 1));
   if (r.status == alt::TourReadStatus::Ok && (staged.LastIndex < 0 || staged.LastIndex >= alt::kImportLimit))
     __builtin_trap();
-  alt::FakeClock clock;
-  alt::ScriptedPrompter prompter;
+  // Then the whole import, where the first line picks the reader: a tour that reads becomes the
+  // current profile (with its power and chart bounds), a refused one leaves it as it was.
   ws->options.IMS = (data[0] & 3) == 1 ? 1 : 0;
-  alt::ImportTourBytes(*ws, text, "Export.txt", clock, prompter, host, staging);
+  importAndCheck(text, "Export.txt", staging, *ws, host);
   return 0;
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "import/morvidane_reader.h"
@@ -28,6 +29,19 @@ class QuietHost : public alt::TourFileHost {
   bool AskToSaveChanges() override { return true; }
 };
 
+void importAndCheck(std::string_view bytes, const char* name, alt::ImportStaging& staging, alt::Workspace& ws,
+                    alt::TourFileHost& host) {
+  alt::FakeClock clock;
+  alt::ScriptedPrompter prompter;
+  const int lastIndex = ws.profile.LastIndex;
+  const bool loaded = ws.options.Loaded;
+  const std::string fileName = ws.options.FileName;
+  const alt::TourImportResult result = alt::ImportTourBytes(ws, bytes, name, clock, prompter, host, staging);
+  if (!result.imported && (ws.profile.LastIndex != lastIndex || ws.options.Loaded != loaded ||
+                           ws.options.FileName != fileName))
+    __builtin_trap();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -45,8 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   staging.Written(std::max(r.pointsWritten, staged.LastIndex + 1));
   if (r.status == alt::TourReadStatus::Ok && (staged.LastIndex < 0 || staged.LastIndex >= alt::kImportLimit))
     __builtin_trap();
-  alt::FakeClock clock;
-  alt::ScriptedPrompter prompter;
-  alt::ImportTourBytes(*ws, bytes, "Tour.tur", clock, prompter, host, staging);
+  // Then the whole import: a tour that reads becomes the current profile (with its power and chart
+  // bounds), a refused one must leave the current profile as it was.
+  importAndCheck(bytes, "Tour.tur", staging, *ws, host);
   return 0;
 }

@@ -5,9 +5,9 @@
 #include "model/tour_length.h"
 
 namespace alt {
+namespace {
 
-void CommitImportedProfile(Workspace& ws, std::unique_ptr<TProfile> staged, std::uint8_t sourceCode) {
-  ws.profile = std::move(*staged);
+void settle(Workspace& ws, std::uint8_t sourceCode) {
   TOptions& o = ws.options;
   o.SourceCode = sourceCode;
   o.Loaded = true;
@@ -15,6 +15,18 @@ void CommitImportedProfile(Workspace& ws, std::unique_ptr<TProfile> staged, std:
   o.DPAR[2] = LowerChartBound(ws.profile.header.MinAltitude, o.DPAR[2]);
   o.XSkala = AxisStepForDistance(TourLength(ws.profile));
   EstimateProfilePower(ws.profile, o);
+}
+
+}  // namespace
+
+void CommitImportedProfile(Workspace& ws, std::unique_ptr<TProfile> staged, std::uint8_t sourceCode) {
+  ws.profile = std::move(*staged);
+  settle(ws, sourceCode);
+}
+
+void CommitImportedProfile(Workspace& ws, ImportStaging& staging, std::uint8_t sourceCode) {
+  staging.SwapWith(ws.profile);
+  settle(ws, sourceCode);
 }
 
 }  // namespace alt

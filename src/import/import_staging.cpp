@@ -44,6 +44,12 @@ TProfile& ImportStaging::Cleared() {
   return *profile_;
 }
 
+void ImportStaging::SwapWith(TProfile& current) {
+  if (!profile_) profile_ = std::make_unique<TProfile>();
+  std::swap(*profile_, current);
+  written_ = kProfileSlots;
+}
+
 std::unique_ptr<TProfile> ImportStaging::Take() {
   written_ = 0;
   return std::move(profile_);

@@ -19,6 +19,9 @@ class ImportStaging {
   const TProfile& Profile() const { return *profile_; }
   // Gives the profile away; the next Cleared() makes a new one.
   std::unique_ptr<TProfile> Take();
+  // Exchanges the profile with `current`: the decoded tour becomes the current one, and the
+  // former current profile, written anywhere, is cleared whole by the next Cleared().
+  void SwapWith(TProfile& current);
 
  private:
   std::unique_ptr<TProfile> profile_;

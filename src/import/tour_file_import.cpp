@@ -179,7 +179,7 @@ TourImportResult ImportTourBytes(Workspace& ws, std::string_view bytes, const fs
     result.cancelled = true;
     return result;
   }
-  CommitImportedProfile(ws, staging.Take(), read.sourceCode);
+  CommitImportedProfile(ws, staging, read.sourceCode);
   finishProfile(ws, name, read.sourceCode);
   result.imported = true;
   result.pulseCurveOff = forward.pulseOff;
@@ -191,6 +191,12 @@ TourImportResult ImportTourBytes(Workspace& ws, std::string_view bytes, const fs
 
 TourImportResult ImportTourFile(Workspace& ws, const fs::path& file, const Clock& clock, Prompter& prompter,
                                 TourFileHost& host) {
+  ImportStaging staging;
+  return ImportTourFile(ws, file, clock, prompter, host, staging);
+}
+
+TourImportResult ImportTourFile(Workspace& ws, const fs::path& file, const Clock& clock, Prompter& prompter,
+                                TourFileHost& host, ImportStaging& staging) {
   const TourFileKind byName = TourFileKindOfName(file);
   if (byName == TourFileKind::Archive) return handOn(byName, file, host);
   if (byName == TourFileKind::ZelRawData)
@@ -208,7 +214,6 @@ TourImportResult ImportTourFile(Workspace& ws, const fs::path& file, const Clock
     showError(prompter, kUnknownTourFileText);
     return told;
   }
-  ImportStaging staging;
   return ImportTourBytes(ws, bytes, file, clock, prompter, host, staging);
 }
 

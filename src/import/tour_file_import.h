@@ -53,9 +53,13 @@ struct TourImportResult {
 
 TourImportResult ImportTourFile(Workspace& ws, const std::filesystem::path& file, const Clock& clock,
                                 Prompter& prompter, TourFileHost& host);
+// With a staging profile the caller keeps from one import to the next (the main window keeps one):
+// after an import it holds the former current profile, and the next import reuses it instead of
+// making a 25001-slot profile of its own.
+TourImportResult ImportTourFile(Workspace& ws, const std::filesystem::path& file, const Clock& clock,
+                                Prompter& prompter, TourFileHost& host, ImportStaging& staging);
 
-// The same for a file's bytes already read; `name` stands for the file. `staging` may be kept from
-// one import to the next.
+// The same for a file's bytes already read; `name` stands for the file.
 TourImportResult ImportTourBytes(Workspace& ws, std::string_view bytes, const std::filesystem::path& name,
                                  const Clock& clock, Prompter& prompter, TourFileHost& host, ImportStaging& staging);
 

@@ -231,6 +231,14 @@ TEST(TourFileStaging, NothingCarriesOverToTheNextImport) {
   for (int i = 1; i <= 11; ++i) EXPECT_EQ(ws->profile.series.PointLabel[i], "") << i;
   EXPECT_TRUE(ws->profile.Notes.empty());
   EXPECT_EQ(ws->profile.header.Energy, 0);
+  // The staging profile now holds the first tour, which the commit swapped out; the next import
+  // must not see its label, notes or energy.
+  EXPECT_EQ(staging.Profile().series.PointLabel[8], "Erste Tour (08:15:40)");
+  ASSERT_TRUE(ImportTourBytes(*ws, BuildXTExport(EvenXTLines(12)), "d.txt", clock, prompter, host, staging).imported);
+  for (int i = 1; i <= 11; ++i) EXPECT_EQ(ws->profile.series.PointLabel[i], "") << i;
+  EXPECT_TRUE(ws->profile.Notes.empty());
+  EXPECT_EQ(ws->profile.header.Energy, 0);
+  EXPECT_EQ(ws->profile.header.TourName, "");
 }
 
 }  // namespace
