@@ -198,7 +198,9 @@ XTArchiveBuild BuildXTArchive(const fs::path& archive, const std::vector<fs::pat
   }
 
   const fs::path dir = archive.has_parent_path() ? archive.parent_path() : fs::path(".");
-  QTemporaryFile temp(qPath(dir / ("." + archive.filename().string() + ".XXXXXX")));
+  std::string tempName = archive.filename().string();
+  tempName.insert(0, 1, '.').append(".XXXXXX");
+  QTemporaryFile temp(qPath(dir / tempName));
   if (!temp.open()) return failed("Das Archiv " + archive.string() + " kann nicht angelegt werden.");
   const fs::path tempPath = temp.fileName().toLocal8Bit().toStdString();
   temp.close();
