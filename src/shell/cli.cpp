@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/qsettings_store.h"
 #include "shell/cli_db_commands.h"
+#include "shell/cli_analyse_command.h"
 #include "shell/cli_dump_commands.h"
 #include "shell/cli_firmware_commands.h"
 #include "shell/cli_import_command.h"
@@ -24,6 +25,7 @@ const std::string kUsage = std::string(
     "Befehle:\n"
     "  settings     alle gespeicherten Einstellungen als Name=Wert ausgeben\n") +
     kProfileCommandsUsage + kRenderCommandUsage + kDumpCommandsUsage + kXTCommandsUsage +
+    kAnalyseCommandUsage +
     kDbCommandsUsage +
     kImportCommandUsage +
     kFirmwareCommandsUsage +
@@ -101,7 +103,10 @@ int runCli(const std::vector<std::string>& given, std::ostream& out, std::ostrea
   }
   if (command == "settings" && args.size() == 1) return printSettings(out, err, store);
   if (IsProfileCommand(command)) return RunProfileCommand(args, readOptions(store, err), out, err);
-  if (IsRenderCommand(command)) return RunRenderCommand(args, readOptions(store, err), out, err);
+  if (IsRenderCommand(command))
+    return RunRenderCommand(args, readOptions(store, err), out, err, ReadStoredHModes(store));
+  if (IsAnalyseCommand(command))
+    return RunAnalyseCommand(args, readOptions(store, err), ReadStoredHModes(store), out, err);
   if (IsDumpCommand(command)) return RunDumpCommand(args, readOptions(store, err), SystemClock(), out, err);
   if (IsFirmwareCommand(command)) return RunFirmwareCommand(args, out, err);
   if (IsImportCommand(command)) return RunImportCommand(args, readOptions(store, err), SystemClock(), err);

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "analysis/charts/histogram_chart.h"
 #include "analysis/power_estimate.h"
 #include "chart/chart_axes.h"
 #include "chart/chart_renderer.h"
@@ -16,6 +17,7 @@
 #include "platform/atomic_file.h"
 #include "platform/cli_prompter.h"
 #include "platform/number_format.h"
+#include "shell/cli_analyse_command.h"
 #include "shell/profile_commands.h"
 #include "shell/profile_commands_messages.h"
 
@@ -36,7 +38,11 @@ struct RenderArgs {
   std::string png;
   std::optional<int> width, height;
   bool timeAxis = false;
+  std::optional<HistogramKind> histogram;
 };
+
+// A histogram alone is drawn at the size of a chart of the histogram window unless given.
+constexpr int kHistogramWidth = 600, kHistogramHeight = 400;
 
 // A picture size within the range the settings accept; nullopt after the reason went to `err`.
 std::optional<int> SizeArg(const std::string& option, const std::string& text, int low, int high, std::ostream& err) {
@@ -56,6 +62,10 @@ std::optional<RenderArgs> ParseRenderArgs(const std::vector<std::string>& args, 
     const std::string& arg = args[i];
     if (arg == "--time-axis") {
       a.timeAxis = true;
+    } else if (arg == "--histogram") {
+      HistogramKind kind;
+      if (i + 1 >= args.size() || !ParseHistogramKind(args[++i], kind, err)) return std::nullopt;
+      a.histogram = kind;
     } else if (arg == "--width" || arg == "--height") {
       const bool width = arg == "--width";
       if (i + 1 >= args.size()) {
@@ -103,7 +113,7 @@ bool MultiDayTour(const TProfile& p) {
   return total && *total / 3600 >= 25;
 }
 
-int Render(const RenderArgs& a, const TOptions& options, std::ostream& out, std::ostream& err) {
+int Render(const RenderArgs& a, const TOptions& options, const HModes& modes, std::ostream& out, std::ostream& err) {
   if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
     err << "render braucht eine grafische Anwendung (QGuiApplication).\n";
     return kExitRefused;
@@ -116,6 +126,14 @@ int Render(const RenderArgs& a, const TOptions& options, std::ostream& out, std:
     if (loaded.status == ProfileReadStatus::Incompatible) prompter.error(kDkpIncompatibleText);
     if (!loaded.detail.empty()) err << "  (" << loaded.detail << ")\n";
     return kExitRefused;
+  }
+  if (a.histogram) {
+    const Histogram chart = BuildHistogram(*a.histogram, ws->profile, modes);
+    const QSize size(a.width.value_or(kHistogramWidth), a.height.value_or(kHistogramHeight));
+    const QImage image = RenderHistogram(chart, size);
+    if (!WritePng(image, a.png, prompter, err)) return kExitRefused;
+    out << chart.title << '\n';
+    return 0;
   }
   bool timeAxis = a.timeAxis;
   if (timeAxis && MultiDayTour(ws->profile)) {
@@ -146,13 +164,13 @@ int Render(const RenderArgs& a, const TOptions& options, std::ostream& out, std:
 bool IsRenderCommand(const std::string& command) { return command == "render"; }
 
 int RunRenderCommand(const std::vector<std::string>& args, const TOptions& options, std::ostream& out,
-                     std::ostream& err) {
+                     std::ostream& err, const HModes& modes) {
   const auto a = ParseRenderArgs(args, err);
   if (!a) {
     err << "Falscher Aufruf von render.\n\nBefehle:\n" << kRenderCommandUsage;
     return kExitUsage;
   }
-  return Render(*a, options, out, err);
+  return Render(*a, options, modes, out, err);
 }
 
 }  // namespace alt

@@ -134,7 +134,12 @@ HistogramZoom HistogramGeometry::zoomFor(QRect dragged) const {
 
 double HistogramLabelStep(double top) {
   if (!(top > 0)) return 1;
-  return std::max(1.0, std::ceil(top / 5));
+  // the smallest of 1, 2, 5, 10, 20, 50 ... that needs no more than six steps
+  for (double decade = 1;; decade *= 10) {
+    for (double step : {1.0, 2.0, 5.0}) {
+      if (step * decade * 6 >= top) return step * decade;
+    }
+  }
 }
 
 DisplayList HistogramItems(const Histogram& chart, const HistogramGeometry& g, const HistogramView& view) {

@@ -60,7 +60,7 @@ class HistogramGeometry {
   int depth_ = 0;
 };
 
-// The label step of the left axis up to `top`: five steps at most, whole numbers.
+// The label step of the left axis up to `top`: 1, 2 or 5 times a power of ten, six steps at most.
 double HistogramLabelStep(double top);
 
 // Axes, labels, titles and bars as display items (the background is painted apart).

@@ -102,7 +102,14 @@ class TFormMain : public QMainWindow, public StartupView {
   void HintergrundbildLaden1Click();
   void DefaultHBildLaden1Click();
   void Datenbankstatistik1Click();
+  void Histogramme1Click();
   void Intensitaetszonen1Click();
+  void Zwischenzeiten1Click();
+  void Standzeiten1Click();
+  void Wegeverteilung1Click();
+  void Sequenzanalyse1Click();
+  void BMIBerechnung1Click();
+  void Kurvenskalierung1Click();
   void Ueberblenden1Click();
   void Bergleistungskalkulator1Click();
   void Herzzonenkalkulator1Click();
@@ -177,6 +184,9 @@ class TFormMain : public QMainWindow, public StartupView {
   void moveMarkerBy(int dx, bool shiftHeld);
   // main_window_tools.cpp
   ProcessRunner& runner();
+  // main_window_analyses.cpp: the analysis window on page 0..3
+  void showAnalysis(int page);
+  double sectionStep_ = 1;  // km per section in section mode
   // main_window_mouse.cpp
   void buildMouseTools();
   QString modeNormalText() const;

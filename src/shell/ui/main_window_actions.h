@@ -43,9 +43,15 @@ struct MainActions {
   QAction* centreLine = nullptr;
   // "Date&nbank", "&Analyse", "&Tools", "&?"
   QAction* databaseStatistics = nullptr;
+  QAction* histograms = nullptr;
   QAction* intensityZones = nullptr;
+  QAction* splitTimes = nullptr;
+  QAction* stops = nullptr;
+  QAction* surfaces = nullptr;
   QAction* overlay = nullptr;
+  QAction* sequenceAnalysis = nullptr;
   QAction* climbCalculator = nullptr;
+  QAction* bmi = nullptr;
   QAction* heartZoneCalculator = nullptr;
   QAction* gearCalculator = nullptr;
   QAction* systemInfo = nullptr;

@@ -85,6 +85,7 @@ void TFormMain::buildEditMenu() {
 void TFormMain::buildSettingsMenu() {
   QMenu* m = menuBar()->addMenu("&Einstellungen");
   m->setObjectName("EinstellungenMenu");
+  named(m->addAction("&Kurvenskalierung...", this, &TFormMain::Kurvenskalierung1Click), "KurvenskalierungMenu1");
   a_.presets = m->addMenu("&Profilgrößenvorgaben...");
   a_.presets->setObjectName("Profilgroessenvorgaben1");
   a_.userPreset = a_.presets->addAction("&Userdefiniert: 850 x 600");
@@ -184,8 +185,17 @@ void TFormMain::buildOtherMenus() {
 
   QMenu* analysis = menuBar()->addMenu("&Analyse");
   analysis->setObjectName("AnalyseMenu");
+  a_.histograms = named(analysis->addAction("&Histogramme", this, &TFormMain::Histogramme1Click), "Histogramme1");
   a_.intensityZones =
       named(analysis->addAction("&Intensitätszonen", this, &TFormMain::Intensitaetszonen1Click), "Intensitaetszonen1");
+  a_.splitTimes =
+      named(analysis->addAction("&Zwischenzeiten", this, &TFormMain::Zwischenzeiten1Click), "Zwischenzeiten1");
+  a_.stops = named(analysis->addAction("&Standzeiten", this, &TFormMain::Standzeiten1Click), "Standzeiten1");
+  a_.surfaces =
+      named(analysis->addAction("&Wegeverteilung", this, &TFormMain::Wegeverteilung1Click), "Wegeverteilung1");
+  QMenu* replays = analysis->addMenu("&Virtuelle Fahrten...");
+  a_.sequenceAnalysis =
+      named(replays->addAction("&Sequenzanalyse", this, &TFormMain::Sequenzanalyse1Click), "Sequenzanalyse1");
   a_.overlay = named(analysis->addAction("&Überblenden...", this, &TFormMain::Ueberblenden1Click), "Ueberblenden1");
 
   QMenu* tools = menuBar()->addMenu("&Tools");
@@ -193,6 +203,7 @@ void TFormMain::buildOtherMenus() {
   a_.climbCalculator =
       named(tools->addAction("Berg&leistungskalkulator...", this, &TFormMain::Bergleistungskalkulator1Click),
             "Bergleistungskalkulator1");
+  a_.bmi = named(tools->addAction("&BMI-Berechnung...", this, &TFormMain::BMIBerechnung1Click), "BMIBerechnung1");
   a_.heartZoneCalculator = named(
       tools->addAction("&Herzzonenkalkulator...", this, &TFormMain::Herzzonenkalkulator1Click), "Herzzonenkalkulator1");
   a_.gearCalculator =
@@ -226,15 +237,15 @@ void TFormMain::buildDisplayActions() {
                               ws_.options.ZTyp);
   a_.pageBack = make("Zurückblättern", "Zurueckblaettern1", "◀", [this, &c] { applyEffects(c.pagePrevious()); });
   a_.pageForward = make("Vorblättern", "Vorblaettern1", "▶", [this, &c] { applyEffects(c.pageNext()); });
-  // The curve-scaling dialog and the percent-marker list come later; until then their buttons hold
-  // their place in the bar but are not offered.
+  // The percent-marker list comes later; until then its button holds its place in the bar but is
+  // not offered.
   auto later = [this](const char* caption, const char* name, const char* glyph) {
     QAction* action = new QAction(GlyphIcon(QString::fromUtf8(glyph)), QString::fromUtf8(caption), this);
     action->setObjectName(name);
     action->setVisible(false);
     return action;
   };
-  a_.curveScaling = later("Kurvenskalierung", "Kurvenskalierung1", "↕");
+  a_.curveScaling = make("Kurvenskalierung", "Kurvenskalierung1", "↕", [this] { Kurvenskalierung1Click(); });
   a_.unzoom = make("Unzoom", "Unzoom1", "⤢", [this, &c] { applyEffects(c.unzoom()); });
   a_.markerList = later("Prozentwerteliste", "Prozentwerteliste1", "%");
   a_.firstPage = make("Seitenanfang", "Seitenanfang1", "|◀", [this, &c] { applyEffects(c.pageFirst()); });
@@ -266,6 +277,7 @@ std::unique_ptr<QMenu> TFormMain::createChartContextMenu() {
   QMenu& menu = *owned;
   menu.setObjectName("ChartContextMenu");
   const bool timeAxis = view_.zoom.timeAxis;
+  menu.addAction("Kurvenskalierung", a_.curveScaling, &QAction::trigger)->setEnabled(a_.curveScaling->isEnabled());
   menu.addAction(a_.unzoom->icon(), "Unzoom", a_.unzoom, &QAction::trigger)->setEnabled(a_.unzoom->isEnabled());
   menu.addAction(timeAxis ? "Wegachse" : "Zeitachse", a_.axisSwitch, &QAction::trigger)
       ->setEnabled(a_.axisSwitch->isEnabled());
@@ -276,6 +288,7 @@ std::unique_ptr<QMenu> TFormMain::createChartContextMenu() {
   section->setEnabled(a_.section->isEnabled());
   menu.addSeparator();
   menu.addAction("Intensitätszonen", a_.intensityZones, &QAction::trigger)->setEnabled(a_.intensityZones->isEnabled());
+  menu.addAction("Zwischenzeiten", a_.splitTimes, &QAction::trigger)->setEnabled(a_.splitTimes->isEnabled());
   menu.addSeparator();
   menu.addAction("Kopieren", a_.copy, &QAction::trigger)->setEnabled(a_.copy->isEnabled());
   menu.addAction("Einfügen", a_.paste, &QAction::trigger)->setEnabled(ClipboardHoldsFiles());
@@ -299,6 +312,10 @@ void TFormMain::updateCommandStates() {
         a_.intensityZones, a_.overlay, a_.unzoom, a_.pagesUp, a_.growPicture, a_.shrinkPicture, a_.heartZones})
     a->setEnabled(loaded);
   a_.screenshot->setEnabled(loaded);
+  a_.histograms->setEnabled(loaded);
+  for (QAction* a : {a_.splitTimes, a_.stops, a_.surfaces}) a->setEnabled(loaded);
+  a_.sequenceAnalysis->setEnabled(loaded);
+  a_.curveScaling->setEnabled(loaded);
   a_.axisSwitch->setEnabled(loaded && e.axisSwitch);
   a_.section->setEnabled(loaded && e.sectionMode);
   a_.section->setChecked(view_.sectionMode);

@@ -53,19 +53,7 @@ void TFormMain::Datenbankstatistik1Click() { openDatabaseStatistics(this, ws_, p
 void TFormMain::Intensitaetszonen1Click() {
   if (!ws_.options.Loaded) return;
   RecomputeZoneSecondsIfSet(ws_.profile, ws_.options);
-  QDialog window(this);
-  window.setWindowTitle("Intensitätszonen");
-  auto* layout = new QVBoxLayout(&window);
-  auto* page = new TIntensityZonesPage(ws_.profile, ws_.options, {}, &window);
-  // The zone limits are changed in the settings dialog, which this version does not have yet.
-  if (auto* change = page->findChild<QToolButton*>("changeZones")) change->hide();
-  page->FillIntensityZones();
-  layout->addWidget(page);
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &window);
-  connect(buttons, &QDialogButtonBox::rejected, &window, &QDialog::reject);
-  layout->addWidget(buttons);
-  if (dialogHook_) dialogHook_(window);
-  else window.exec();
+  showAnalysis(0);  // the analysis window on its page "Intensitätszonen"
 }
 
 void TFormMain::Ueberblenden1Click() {

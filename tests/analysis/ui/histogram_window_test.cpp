@@ -196,3 +196,16 @@ TEST(HistogramPicture, EmptyTourDrawsAxesWithoutBars) {
 
 }  // namespace
 }  // namespace alt
+
+namespace alt {
+namespace {
+
+TEST(HistogramPicture, LeftAxisLabelsInRoundSteps) {
+  struct Case {
+    double top, step;
+  } cases[] = {{20, 5}, {30, 5}, {60, 10}, {10, 2}, {110, 20}, {6, 1}, {7, 2}, {0, 1}, {0.4, 1}, {2500, 500}};
+  for (const Case& c : cases) EXPECT_EQ(HistogramLabelStep(c.top), c.step) << c.top;
+}
+
+}  // namespace
+}  // namespace alt

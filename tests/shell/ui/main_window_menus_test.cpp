@@ -61,7 +61,15 @@ TEST_F(MainWindowMenus, ShowsTheCommandsThatExistAndNoEntriesOfLaterWindows) {
                               "Date&nbank",
                               "&Datenbankstatistik",
                               "&Analyse",
+                              "&Histogramme",
                               "&Intensitätszonen",
+                              "&Zwischenzeiten",
+                              "&Standzeiten",
+                              "&Wegeverteilung",
+                              "&Virtuelle Fahrten...",
+                              "&Sequenzanalyse",
+                              "&BMI-Berechnung...",
+                              "&Kurvenskalierung...",
                               "&Überblenden...",
                               "&Tools",
                               "Berg&leistungskalkulator...",
@@ -71,7 +79,7 @@ TEST_F(MainWindowMenus, ShowsTheCommandsThatExistAndNoEntriesOfLaterWindows) {
                               "&About..."})
     EXPECT_TRUE(shown.contains(QString::fromUtf8(caption))) << caption;
   // Windows of later work are not offered as dead entries, nor a tool that is not installed.
-  for (const char* caption : {"&Tourendaten...", "Koordinaten&editor...", "&Grundeinstellungen...", "&Histogramme",
+  for (const char* caption : {"&Tourendaten...", "Koordinaten&editor...", "&Grundeinstellungen...",
                               "&Drucken", "E&xport", "&Erste Schritte Assistent...", "&Gearmorechner...", "Diagra&mm"})
     EXPECT_FALSE(shown.contains(QString::fromUtf8(caption))) << caption;
 }
@@ -80,6 +88,8 @@ TEST_F(MainWindowMenus, CommandsThatNeedATourAreEnabledOnlyWithOne) {
   open();
   const char* needTour[] = {"ProfilSpeichern1", "SpeichernUnter1", "Verketten1",         "Versenden1",
                             "Invertieren1",     "Kopieren1",       "Intensitaetszonen1", "Ueberblenden1",
+                            "Histogramme1",     "Zwischenzeiten1", "Standzeiten1",       "Wegeverteilung1",
+                            "Sequenzanalyse1",  "Kurvenskalierung1",
                             "Unzoom1",          "SeitenErhoehen1", "Vergroessern1"};
   const char* always[] = {
       "DateiLaden1",          "Beenden1", "AlsStandardSichern1", "Datenbankstatistik1", "Bergleistungskalkulator1",
@@ -195,7 +205,8 @@ TEST_F(MainWindowMenus, ContextMenuNamesTheOtherAxis) {
   QStringList shown = captionsOf();
   EXPECT_TRUE(shown.contains("Zeitachse"));
   EXPECT_FALSE(shown.contains("Wegachse"));
-  for (const char* caption : {"Unzoom", "Überblendmodus aus", "Profilsektion", "Intensitätszonen", "Kopieren",
+  for (const char* caption : {"Kurvenskalierung", "Zwischenzeiten", "Unzoom", "Überblendmodus aus", "Profilsektion",
+                              "Intensitätszonen", "Kopieren",
                               "Einfügen", "Laden", "Speichern", "Datenbank"})
     EXPECT_TRUE(shown.contains(QString::fromUtf8(caption))) << caption;
 
@@ -243,7 +254,7 @@ TEST_F(MainWindowMenus, IntensityZonesOpenForTheLoadedTour) {
     labels = d.findChildren<QLabel*>().size();
   });
   window->Intensitaetszonen1Click();
-  EXPECT_EQ(title, "Intensitätszonen");
+  EXPECT_EQ(title, "Analyse");  // the analysis window, on its page "Intensitätszonen"
   EXPECT_GT(labels, 5);
 }
 
