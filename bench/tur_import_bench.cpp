@@ -124,7 +124,8 @@ void BM_TurBytesAgainstAlpBytes(benchmark::State& state) {
   for (auto _ : state) {
     alt::ScriptedPrompter prompter;
     const auto t0 = Clock::now();
-    const alt::TourImportResult r = alt::ImportTourBytes(*ws, files.turBytes, files.tur, clock, prompter, host, staging);
+    const alt::TourImportResult r =
+        alt::ImportTourBytes(*ws, files.turBytes, files.tur, clock, prompter, host, staging);
     benchmark::DoNotOptimize(ws->profile.LastIndex);
     const auto t1 = Clock::now();
     alt::ClearProfile(*profile, options);

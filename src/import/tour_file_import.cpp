@@ -40,7 +40,8 @@ bool startsWith(std::string_view text, std::string_view prefix) { return text.su
 
 // A packed profile file: zlib at level 9.
 bool isPackedProfile(std::string_view bytes) {
-  return bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0x78 && static_cast<unsigned char>(bytes[1]) == 0xDA;
+  return bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0x78 &&
+         static_cast<unsigned char>(bytes[1]) == 0xDA;
 }
 
 // The host hears about the pulse curve and the time axis only when the import went through.

@@ -25,7 +25,8 @@ namespace alt {
 
 enum class TourFileKind { Archive, XTRawData, ZelRawData, Morvidane, TextExport, XTTextExport, ProfileFile, Unknown };
 
-// The kind the extension alone decides (archive or raw data); Unknown when the content decides.
+// The kind the extension alone decides: Archive, or ZelRawData for either raw-data extension (the
+// import then tells XT raw data by its ZIP signature); Unknown when the content decides.
 TourFileKind TourFileKindOfName(const std::filesystem::path& name);
 // The kind of a file that is neither an archive nor raw data, by its first line.
 TourFileKind TourFileKindOfContent(std::string_view bytes);

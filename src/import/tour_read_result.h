@@ -19,15 +19,15 @@ enum class TourReadStatus {
 
 struct TourReadResult {
   TourReadStatus status = TourReadStatus::Damaged;
-  long long announced = 0;     // points or lines the file announced (for the limit message)
-  int pointsWritten = 0;       // slots of the staging profile that may have been written
+  long long announced = 0;      // points or lines the file announced (for the limit message)
+  int pointsWritten = 0;        // slots of the staging profile that may have been written
   std::uint8_t sourceCode = 0;  // where the tour came from, on success
 };
 
 struct TourReadSettings {
   DecodeSettings decode;
   char decimalSeparator = '.';  // of the program's own text exports, by the setting IMS
-  Date today;                    // the date a text export gets
+  Date today;                   // the date a text export gets
 };
 
 TourReadSettings TourReadSettingsFrom(const TOptions& options, const Date& today);

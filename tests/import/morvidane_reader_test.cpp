@@ -158,7 +158,8 @@ INSTANTIATE_TEST_SUITE_P(
                    TourReadStatus::Damaged},
         DamageCase{"energyNoNumber", with(sevenPoints("3"), [](TurSpec& s) { s.energy = "viel"; }),
                    TourReadStatus::Damaged},
-        DamageCase{"startNoTime", with(sevenPoints("3"), [](TurSpec& s) { s.start = "früh"; }), TourReadStatus::Damaged},
+        DamageCase{"startNoTime", with(sevenPoints("3"), [](TurSpec& s) { s.start = "früh"; }),
+                   TourReadStatus::Damaged},
         DamageCase{"markerPairMissing",
                    with(sevenPoints("3"),
                         [](TurSpec& s) {

@@ -117,8 +117,9 @@ struct TextPointSpec {
 };
 
 inline std::string BuildTextExport(bool rideTimeLayout, const std::vector<TextPointSpec>& points) {
-  std::string out = rideTimeLayout ? "Fahrzeit:\tUhrzeit:\tStrecke:\tH\xF6he:\tGeschw:\tPuls:\tTemperatur:\tProzent:\tCadence:\r\n"
-                                   : "Zeit:\tStrecke:\tH\xF6he:\tGeschw:\tPuls:\tTemperatur:\r\n";
+  std::string out = rideTimeLayout
+                        ? "Fahrzeit:\tUhrzeit:\tStrecke:\tH\xF6he:\tGeschw:\tPuls:\tTemperatur:\tProzent:\tCadence:\r\n"
+                        : "Zeit:\tStrecke:\tH\xF6he:\tGeschw:\tPuls:\tTemperatur:\r\n";
   for (const TextPointSpec& p : points) {
     if (rideTimeLayout) out += p.rideTime + "\t";
     out += p.time + "\t" + p.distance + "\t" + p.altitude + "\t" + p.speed + "\t" + p.pulse + "\t" + p.temperature;

@@ -178,7 +178,8 @@ TEST_F(TourFileImport, RawDataAndArchivesGoToTheirWindows) {
   import("Connect.DAZ", std::string("PK\x03\x04", 4) + "rest");
   import("tour.Dat", std::string("PK\x03\x04", 4));
   import("Fotos.ZIP", "PK");
-  EXPECT_EQ(host_.shown, (std::vector<std::string>{"zel:Connect.dat", "xt:Connect.DAZ", "xt:tour.Dat", "archive:Fotos.ZIP"}));
+  EXPECT_EQ(host_.shown,
+            (std::vector<std::string>{"zel:Connect.dat", "xt:Connect.DAZ", "xt:tour.Dat", "archive:Fotos.ZIP"}));
   EXPECT_TRUE(prompter_.messages.empty());
   expectUnchanged();
 }

@@ -109,7 +109,8 @@ testing::TurSpec damaged() {
 INSTANTIATE_TEST_SUITE_P(
     Cli, CliImportRefuses,
     ::testing::Values(
-        RefusedCase{"unknown", "brief.txt", "Hallo\r\n", "Fehler: Dateiformat unbekannt! Daten konnten nicht eingelesen werden."},
+        RefusedCase{"unknown", "brief.txt", "Hallo\r\n",
+                    "Fehler: Dateiformat unbekannt! Daten konnten nicht eingelesen werden."},
         RefusedCase{"damaged", "kurz.tur", testing::BuildTur(damaged()),
                     "Fehler: Error-Code 1103: Profildaten konnten nicht konvertiert werden"},
         RefusedCase{"overLimit", "lang.txt", testing::BuildTextExport(false, testing::EvenTextPoints(kImportLimit)),
