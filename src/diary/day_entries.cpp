@@ -176,6 +176,48 @@ void StoreDayValues(DayEntry& d, DayDialogMode mode, const DayValues& v, int zon
   }
 }
 
+void PrefillLastValues(DayValues& v, const TPersonalSettings& p) {
+  if (v.weight == 0) v.weight = p.LastDayWeight;
+  if (v.restingPulse == 0) v.restingPulse = p.LastRestingHR;
+  if (v.temperature == 0 || v.temperature < -39) v.temperature = p.LastDayTemperature;
+  if (v.weather < 0 || v.weather > 5) v.weather = p.LastWeather;
+  if (v.mood < 0 || v.mood > 5) v.mood = p.LastMood;
+}
+
+void RememberLastValues(TPersonalSettings& p, const DayValues& v) {
+  p.LastDayWeight = v.weight;
+  p.LastRestingHR = static_cast<std::uint8_t>(std::clamp(RoundHalfEven(v.restingPulse), 0.0, 255.0));
+  p.LastDayTemperature = static_cast<float>(v.temperature);
+  if (v.weather >= 0 && v.weather <= 5) p.LastWeather = static_cast<std::uint8_t>(v.weather);
+  if (v.mood >= 0 && v.mood <= 5) p.LastMood = static_cast<std::uint8_t>(v.mood);
+}
+
+std::vector<std::string> DayMenuItems(const DayEntry& d, bool pulseMode, bool profileLoaded) {
+  std::vector<std::string> items;
+  const bool entry = d.HasEntry();
+  if (entry && !d.IsDetailsOnly()) items.push_back("Eintrag ändern");
+  if (entry) items.push_back("Eintrag löschen");
+  if (entry && !d.IsHandMade()) items.push_back("Eintrag einsehen");
+  if (!entry || !(d.IsTourEntry() || d.IsTrainingDay())) items.push_back("Tagesdetails");
+  if (pulseMode) {
+    for (int z = 1; z <= 5; ++z) items.push_back("Zone" + std::to_string(z));
+  }
+  if (d.IsTourEntry() && profileLoaded) items.push_back("Überblenden");
+  return items;
+}
+
+std::array<ZoneShare, 5> ZoneDistribution(const std::array<std::int32_t, 5>& z, long long duration) {
+  // Shown from the lowest band up; the profile keeps "in zone 1" first.
+  constexpr int kShownOrder[5] = {1, 0, 2, 3, 4};
+  std::array<ZoneShare, 5> shares;
+  for (int i = 0; i < 5; ++i) {
+    const long long seconds = std::max<long long>(z[kShownOrder[i]], 0);
+    shares[i].time = paddedDuration(seconds);
+    shares[i].percent = duration > 0 ? static_cast<int>(RoundHalfEven(100.0 * double(seconds) / double(duration))) : 0;
+  }
+  return shares;
+}
+
 std::string DayDialogTitle(DayDialogMode mode, const DayEntry& day, const std::string& date) {
   if ((mode == DayDialogMode::ZoneClick || mode == DayDialogMode::Change) && day.HasEntry()) {
     return "Werte ändern (" + date + ")";

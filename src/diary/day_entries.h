@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "diary/year_balance_file.h"
+#include "model/personal_settings.h"
 
 namespace alt {
 
@@ -104,6 +106,27 @@ DayValues DayValuesOf(const DayEntry& day, DayDialogMode mode, int zonePulse);
 // name in mode 2.
 void StoreDayValues(DayEntry& day, DayDialogMode mode, const DayValues& values, int zonePulse,
                     const std::string& profileFile);
+
+// On opening, weight, resting heart rate and temperature that show nothing (temperature 0 or below
+// −39) take the user's last values, weather and mood without a choice the last choices; OK keeps
+// these five as the user's last values.
+void PrefillLastValues(DayValues& values, const TPersonalSettings& personal);
+void RememberLastValues(TPersonalSettings& personal, const DayValues& values);
+
+// The items of the planner's menu on a day, in menu order: without an entry only "Tagesdetails"
+// and the zone items; a hand-made entry has no "Eintrag einsehen"; a tour entry and a training
+// day have no "Tagesdetails"; a details-only day has no "Eintrag ändern"; "Überblenden" only for
+// a tour entry while a profile is loaded; the zone items only in the heart-rate mode.
+std::vector<std::string> DayMenuItems(const DayEntry& day, bool pulseMode, bool profileLoaded);
+
+// "Pulsverteilung" of the entry view: per zone (below zone 1, zones 1 to 3, above zone 3 as the
+// profile keeps them) the time "hh:mm:ss" and its share of `durationSeconds` in whole percent
+// (rounded; 0 without a duration).
+struct ZoneShare {
+  std::string time;
+  int percent = 0;
+};
+std::array<ZoneShare, 5> ZoneDistribution(const std::array<std::int32_t, 5>& zoneSeconds, long long durationSeconds);
 
 // "Werte eingeben (dd.mm.yyyy)" and the other captions of the dialog.
 std::string DayDialogTitle(DayDialogMode mode, const DayEntry& day, const std::string& date);

@@ -1,0 +1,167 @@
+#pragma once
+// TFormTourenDaten ("Datenbank"): takes the current profile over into a tour database, browses,
+// searches, changes and deletes records, shows the totals, keeps the database files, exchanges
+// whole databases as ZIP archives and shows the year balance. The storage and the rules live in
+// the diary core; this window holds the controls and the state between clicks. What belongs to
+// the main window (loading a profile, saving it, the preview picture, the mail) comes in as
+// services.
+#include <QDialog>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "diary/database_archive.h"
+#include "diary/day_entries.h"
+#include "diary/tour_database.h"
+#include "diary/tour_search.h"
+#include "model/workspace.h"
+#include "platform/number_format.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QSpinBox;
+class QTabWidget;
+class QTableView;
+class QTableWidget;
+
+namespace alt {
+
+class LogGridModel;
+class Prompter;
+
+struct TourDbWindowServices {
+  std::function<bool()> saveProfile;  // the main window's save into the profile folder
+  std::function<void()> savePreview;  // the preview picture of the shown chart
+  std::function<bool(const std::filesystem::path&)> loadProfile;
+  std::function<bool(const std::filesystem::path&)> overlayProfile;
+  std::function<bool(const std::filesystem::path&)> concatProfile;
+  std::function<void(const std::filesystem::path&)> sendFile;  // mail with the file attached
+  std::function<void()> openFolderSettings;
+  std::function<Date()> today;
+  std::function<int(int)> draw;  // a number 0..n−1 for "Zufall"
+  // The day values dialog for a day of the year balance; by default TFormWerteanp, modal.
+  std::function<void(const DayRef&, DayDialogMode, int zonePulse)> dayDialog;
+  // The day entry view of a cell; by default TFormbilanzeintrag, modal.
+  std::function<void(const DayRef&)> dayView;
+  bool profileChartShown = true;
+  bool dayDialogAfterTakeover = true;  // "Tagesdetail-Editfenster aufrufen"
+};
+
+enum TourDbPage { kPageTourData = 0, kPageMap, kPageTotals, kPageBrowser, kPageLogview, kPageYear, kPageExchange };
+
+class TFormTourenDaten : public QDialog {
+ public:
+  TFormTourenDaten(Workspace& ws, TTotType& totals, Prompter& prompter, TourDbWindowServices services,
+                   QWidget* parent = nullptr);
+  ~TFormTourenDaten() override;
+
+  // ---- the chooser above the pages ----
+  void DatabaseChosen(const std::string& name);
+  const std::string& CurrentDatabase() const { return current_; }
+  std::vector<std::string> DatabaseNames() const { return names_; }
+
+  // ---- "Tourendaten" ----
+  // Left click with the current kind, or the menu "Biketour"/"Wandertour".
+  void UebernehmenClick(std::optional<TourKind> kind = std::nullopt);
+  void KalenderaufnahmeClick(TourKind kind);  // the current profile into the year balance only
+  bool TakeoverEnabled() const;
+  void FillTakeoverForm();
+  void TakeoverFieldsToHeader();
+
+  // ---- "Gesamtdaten" ----
+  void NeueDatensatzdateiClick(const std::string& name);
+  void DatensatzdateiLoeschenClick(const std::string& name);
+  void ReparierenClick();
+  void GesamtAendernClick();
+
+  // ---- "Touren-Browser" ----
+  void FirstClick();
+  void PreviousClick();
+  void NextClick();
+  void LastClick();
+  void RandomClick();
+  void MiddleClick();
+  void GoToClick(const std::string& typed);
+  void BrowserAendernClick();
+  void BrowserDeleteClick();
+  void BrowserLadenClick();
+  void BrowserKalenderaufnahmeClick(TourKind kind);
+  void SucheClick(const std::string& keyword);
+  void ESucheClick(const ExtendedBounds& bounds);
+  void KartenSucheClick();
+  void HitChosen(int index);
+  int CurrentSlot() const { return slot_; }
+  const std::vector<SearchHit>& Hits() const { return hits_; }
+
+  // ---- "Logview" ----
+  void RefreshLogview();
+  void AllDatabasesToggled(bool all);
+  void LogviewLoeschenClick(int viewRow);
+  void LogviewLadenClick(int viewRow);
+  void LogviewSendenClick(int viewRow);
+  void ListeSichernClick();
+  LogGridModel& LogModel() { return *logModel_; }
+
+  // ---- "Import/Export" ----
+  void ExportClick(const std::string& database, bool withPictures, const Signature& signature, bool send);
+  void TourExportClick(int viewRow, const Signature& signature, bool send);
+  void ImportierenClick();
+  void SignaturEinsehenClick();
+
+  // ---- "Jahresbilanz" ----
+  void ShowYear(int year, TourKind kind);
+  void DayMenu(int cell, const std::string& command);
+  const YearBalanceRecord& ShownYear() const { return year_; }
+
+  // Position text of the browser ("3/12", "0/0").
+  QString PositionText() const;
+
+ private:
+  struct Controls;
+
+  void buildWidgets();
+  void buildTakeoverPage();
+  void buildTotalsPage();
+  void buildBrowserPage();
+  void buildLogviewPage();
+  void buildYearPage();
+  void buildExchangePage();
+
+  void reloadNames();
+  void openCurrent(bool validate);
+  void showTotals();
+  void showRecord();
+  void applyStep(const struct NavStep& step, bool fromSearch = false);
+  int fileRecords() const;
+  TourDbStore store() const { return TourDbStore(ws_.options.folders); }
+  std::string stem(const std::string& fileName) const;
+
+  Workspace& ws_;
+  TTotType& totals_;
+  Prompter& prompter_;
+  TourDbWindowServices s_;
+  std::unique_ptr<Controls> c_;
+  LogGridModel* logModel_ = nullptr;
+
+  std::vector<std::string> names_;
+  std::string current_;
+  bool firstOpening_ = true;
+  int slot_ = kFirstTourSlot;
+  TourKind kind_ = TourKind::Bike;
+  bool allDatabases_ = false;
+  std::vector<SearchHit> hits_;
+  std::optional<std::filesystem::path> hitProfile_;  // the profile of the chosen search hit
+  std::vector<std::string> keywordHistory_;
+  YearBalanceRecord year_;
+  int shownYear_ = 0;
+  TourKind yearKind_ = TourKind::Bike;
+};
+
+}  // namespace alt
