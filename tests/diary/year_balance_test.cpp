@@ -337,6 +337,65 @@ TEST(DayEntries, TheDialogStoresByMode) {
   EXPECT_EQ(DayValuesOf(tourDay, DayDialogMode::ZoneClick, 133).avgPulse, 133);
 }
 
+TEST(DayEntries, TheDayMenuFollowsTheKindOfEntry) {
+  using Items = std::vector<std::string>;
+  const Items zones{"Zone1", "Zone2", "Zone3", "Zone4", "Zone5"};
+  auto with = [](Items a, const Items& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  DayEntry empty;
+  EXPECT_EQ(DayMenuItems(empty, true, true), with({"Tagesdetails"}, zones));
+  EXPECT_EQ(DayMenuItems(empty, false, true), Items{"Tagesdetails"});
+  DayEntry tour;
+  tour.ProfileFile = "a.alp";
+  tour.ZonePulse = 140;
+  EXPECT_EQ(DayMenuItems(tour, false, true),
+            (Items{"Eintrag ändern", "Eintrag löschen", "Eintrag einsehen", "Überblenden"}));
+  EXPECT_EQ(DayMenuItems(tour, false, false), (Items{"Eintrag ändern", "Eintrag löschen", "Eintrag einsehen"}));
+  DayEntry handMade;
+  handMade.ProfileFile = "Dummy";
+  handMade.ZonePulse = 120;
+  EXPECT_EQ(DayMenuItems(handMade, false, true), (Items{"Eintrag ändern", "Eintrag löschen"}));
+  DayEntry details;
+  details.ProfileFile = "Dummy";
+  details.ZonePulse = 65535;
+  EXPECT_EQ(DayMenuItems(details, false, true), (Items{"Eintrag löschen", "Tagesdetails"}));
+}
+
+TEST(DayEntries, LastValuesFillWhatTheDayLacks) {
+  TPersonalSettings p;
+  p.LastDayWeight = 72;
+  p.LastRestingHR = 50;
+  p.LastDayTemperature = 18;
+  p.LastWeather = 1;
+  p.LastMood = 3;
+  DayValues empty = DayValuesOf(DayEntry{}, DayDialogMode::Change, 0);
+  PrefillLastValues(empty, p);
+  EXPECT_EQ(empty.weight, 72);
+  EXPECT_EQ(empty.restingPulse, 50);
+  EXPECT_EQ(empty.temperature, 18);  // -40 reads as not given
+  EXPECT_EQ(empty.weather, 1);
+  EXPECT_EQ(empty.mood, 3);
+  DayEntry given;
+  given.Weight = 80;
+  given.Temperature = -5;
+  given.Mood = 0;
+  DayValues kept = DayValuesOf(given, DayDialogMode::Change, 0);
+  PrefillLastValues(kept, p);
+  EXPECT_EQ(kept.weight, 80);
+  EXPECT_EQ(kept.temperature, -5);
+  EXPECT_EQ(kept.mood, 0);
+  kept.weather = 10;
+  RememberLastValues(p, kept);
+  EXPECT_EQ(p.LastDayWeight, 80);
+  EXPECT_EQ(p.LastWeather, 1);  // no choice keeps the last one
+  const auto shares = ZoneDistribution({1800, 600, 1200, 600, 600}, 4800);
+  EXPECT_EQ(shares[0].time, "00:10:00");
+  EXPECT_EQ(shares[1].percent, 38);
+  EXPECT_EQ(ZoneDistribution({1, 1, 1, 1, 1}, 0)[0].percent, 0);
+}
+
 TEST(BalanceSums, ThresholdsRiseAndMissingOnesAreSpread) {
   EXPECT_EQ(NormaliseThresholds({10, 10, 50, 40}), (std::array<int, 4>{10, 12, 50, 52}));
   EXPECT_EQ(NormaliseThresholds({0, 0, 0, 0}), (std::array<int, 4>{0, 2, 4, 6}));
