@@ -5,6 +5,7 @@
 
 #include "diary/balance_sums.h"
 #include "diary/day_entries.h"
+#include "diary/takeover_rules.h"
 #include "diary/year_balance.h"
 #include "diary_fixtures.h"
 #include "platform/scripted_prompter.h"
@@ -441,6 +442,31 @@ TEST(BalanceSums, ChartsAndHintsCountTheirDays) {
             "Einträge:\t2\rKilometer:\t60,75 km\rAufstieg:\t401 hm\rø-Dist.:\t30,38 km\rø-Aufst.:\t200 hm"
             "\rø-Tempo:\t20,00 km/h\rø-Puls:\t130 P/Min\rKalorien: \t200 kcal\rDauer:\t02:15:00 h");
   EXPECT_NE(MonthHintText(MonthHint(r, 3)).find("ø-Tempo:\tn.a."), std::string::npos);
+}
+
+}  // namespace
+}  // namespace alt
+
+namespace alt {
+namespace {
+
+TEST(TakeoverRules, DerivedValuesAndTheIsbn) {
+  EXPECT_EQ(TakeoverSeconds("00:00:00", "02:00:00"), 7200);
+  EXPECT_EQ(TakeoverSeconds("01:30:00", "02:00:00"), 5400);
+  EXPECT_EQ(DerivedDistance(0, 20, 5400), 30.0);
+  EXPECT_EQ(DerivedDistance(0.1, 21.333, 3600), 21.33);
+  EXPECT_FALSE(DerivedDistance(0.2, 20, 5400));
+  EXPECT_FALSE(DerivedDistance(0, 0.5, 5400));
+  EXPECT_EQ(DerivedSpeed(30, 0, 5400), 20.0);
+  EXPECT_EQ(DerivedSpeed(30, 0.1, 0), 0.0);
+  EXPECT_FALSE(DerivedSpeed(0.5, 0, 5400));
+  EXPECT_FALSE(DerivedSpeed(30, 0.2, 5400));
+  const std::pair<const char*, bool> isbns[] = {
+      {"3-12-345678-9", false}, {"3-442-10078-X", true}, {"0-306-40615-2", true}, {"3-411-04013-0", true},
+      {"3 499 13599 X", true},  {"0-306-40615-3", false}, {"0-306-40615", false}, {"0-306-406152-", false},
+      {"0306406152", false},    {"03064-0615--2", true}, {"0-306-40615-Y", false},
+  };
+  for (const auto& [isbn, valid] : isbns) EXPECT_EQ(IsbnValid(isbn), valid) << isbn;
 }
 
 }  // namespace

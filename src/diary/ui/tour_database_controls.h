@@ -31,6 +31,9 @@ struct TFormTourenDaten::Controls {
   QPushButton* takeover = nullptr;
   QCheckBox* preview = nullptr;
 
+  // "Karte"
+  QLineEdit *mapName = nullptr, *mapIsbn = nullptr;
+
   // "Gesamtdaten"
   QLineEdit *totCount = nullptr, *totDistance = nullptr, *totDuration = nullptr, *totMeanSpeed = nullptr,
             *totMaxSpeed = nullptr, *totMeanPulse = nullptr, *totMaxPulse = nullptr, *totClimb = nullptr,

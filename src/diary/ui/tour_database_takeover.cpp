@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QVBoxLayout>
 
+#include "diary/takeover_rules.h"
 #include "diary/tour_takeover.h"
 #include "diary/ui/qt_text.h"
 #include "diary/ui/tour_database_controls.h"
@@ -83,6 +84,13 @@ void TFormTourenDaten::buildTakeoverPage() {
   layout->addLayout(buttons);
   c_->pages->addTab(page, "Tourendaten");
 
+  connect(c_->avgSpeed, &QLineEdit::editingFinished, this, [this] { SpeedLeft(); });
+  connect(c_->distance, &QLineEdit::editingFinished, this, [this] { DistanceLeft(); });
+  for (QLineEdit* e : {c_->climb, c_->descent, c_->netSpeed, c_->maxSpeed}) {
+    connect(e, &QLineEdit::editingFinished, this, [e] {
+      if (e->text().trimmed().isEmpty()) e->setText("0");
+    });
+  }
   connect(c_->takeover, &QPushButton::clicked, this, [this] { UebernehmenClick(); });
   connect(c_->takeover, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
     QMenu menu(this);
@@ -154,6 +162,49 @@ void TFormTourenDaten::TakeoverFieldsToHeader() {
   for (const QString& line : c_->notes->toPlainText().split('\n', Qt::SkipEmptyParts)) {
     ws_.profile.Notes.push_back(ToStored(line));
   }
+}
+
+void TFormTourenDaten::SpeedLeft() {
+  if (c_->avgSpeed->text().trimmed().isEmpty()) c_->avgSpeed->setText("0");
+  const double speed = parseDecimal(c_->avgSpeed->text().toStdString()).value_or(0);
+  const double distance = parseDecimal(c_->distance->text().toStdString()).value_or(0);
+  const long long seconds = TakeoverSeconds(ToStored(c_->riding->text()), ToStored(c_->duration->text()));
+  if (const auto km = DerivedDistance(distance, speed, seconds)) c_->distance->setText(number(*km, 2));
+}
+
+void TFormTourenDaten::DistanceLeft() {
+  const double speed = parseDecimal(c_->avgSpeed->text().toStdString()).value_or(0);
+  const double distance = parseDecimal(c_->distance->text().toStdString()).value_or(0);
+  const long long seconds = TakeoverSeconds(ToStored(c_->riding->text()), ToStored(c_->duration->text()));
+  if (const auto kmh = DerivedSpeed(distance, speed, seconds)) c_->avgSpeed->setText(number(*kmh, 2));
+}
+
+void TFormTourenDaten::buildMapPage() {
+  auto* page = new QWidget(this);
+  auto* form = new QFormLayout(page);
+  c_->mapName = new QLineEdit(page);
+  c_->mapName->setObjectName("mapName");
+  c_->mapIsbn = new QLineEdit(page);
+  c_->mapIsbn->setObjectName("mapIsbn");
+  form->addRow("Karte", c_->mapName);
+  form->addRow("ISBN", c_->mapIsbn);
+  c_->pages->addTab(page, "Karte");
+  c_->mapName->setText(FromStored(ws_.profile.header.MapName));
+  c_->mapIsbn->setText(FromStored(ws_.profile.header.MapIsbn));
+  connect(c_->mapName, &QLineEdit::editingFinished, this,
+          [this] { ws_.profile.header.MapName = ToStored(c_->mapName->text()); });
+  connect(c_->mapIsbn, &QLineEdit::editingFinished, this, [this] { IsbnLeft(); });
+}
+
+bool TFormTourenDaten::IsbnLeft() {
+  const std::string isbn = ToStored(c_->mapIsbn->text());
+  if (!c_->mapName->text().isEmpty() && !IsbnValid(isbn)) {
+    prompter_.error(kInvalidIsbnText);
+    c_->mapIsbn->setFocus();
+    return false;
+  }
+  ws_.profile.header.MapIsbn = isbn;
+  return true;
 }
 
 bool TFormTourenDaten::TakeoverEnabled() const {

@@ -46,7 +46,7 @@ void TFormTourenDaten::buildWidgets() {
   c_->pages->setObjectName("pages");
   layout->addWidget(c_->pages, 1);
   buildTakeoverPage();
-  c_->pages->addTab(new QLabel("Karte", this), "Karte");
+  buildMapPage();
   buildTotalsPage();
   buildBrowserPage();
   buildLogviewPage();

@@ -74,6 +74,10 @@ class TFormTourenDaten : public QDialog {
   bool TakeoverEnabled() const;
   void FillTakeoverForm();
   void TakeoverFieldsToHeader();
+  void SpeedLeft();     // "ø-S&peed" left: a missing distance derived from the speed
+  void DistanceLeft();  // "Di&stanz" left: a missing speed derived from the distance
+  // ---- "Karte" ----
+  bool IsbnLeft();      // false when the ISBN of a named map is not valid (message shown)
 
   // ---- "Gesamtdaten" ----
   void NeueDatensatzdateiClick(const std::string& name);
@@ -128,6 +132,7 @@ class TFormTourenDaten : public QDialog {
 
   void buildWidgets();
   void buildTakeoverPage();
+  void buildMapPage();
   void buildTotalsPage();
   void buildBrowserPage();
   void buildLogviewPage();

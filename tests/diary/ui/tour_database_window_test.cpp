@@ -339,3 +339,31 @@ TEST_F(TourDatabaseWindowTest, TheDayEntryViewShowsTheTourBehindTheDay) {
 
 }  // namespace
 }  // namespace alt
+
+namespace alt {
+namespace {
+
+TEST_F(TourDatabaseWindowTest, LeftFieldsDeriveWhatIsMissingAndTheIsbnIsChecked) {
+  auto w = open();
+  loadTour("See.alp", "Seerunde");
+  ws->profile.header.TotalDistance = 0;
+  w->FillTakeoverForm();
+  w->findChild<QLineEdit*>("avgSpeed")->setText("24");
+  w->SpeedLeft();  // 1:20:00 net at 24 km/h
+  EXPECT_EQ(w->findChild<QLineEdit*>("distance")->text(), "32,00");
+  w->findChild<QLineEdit*>("avgSpeed")->setText("0");
+  w->findChild<QLineEdit*>("distance")->setText("40");
+  w->DistanceLeft();
+  EXPECT_EQ(w->findChild<QLineEdit*>("avgSpeed")->text(), "30,00");
+
+  w->findChild<QLineEdit*>("mapName")->setText("Allgäu Nord");
+  w->findChild<QLineEdit*>("mapIsbn")->setText("0-306-40615-3");
+  EXPECT_FALSE(w->IsbnLeft());
+  EXPECT_EQ(prompter.lastText(), "\rUngültige ISBN-Nummer!");
+  w->findChild<QLineEdit*>("mapIsbn")->setText("0-306-40615-2");
+  EXPECT_TRUE(w->IsbnLeft());
+  EXPECT_EQ(ws->profile.header.MapIsbn, "0-306-40615-2");
+}
+
+}  // namespace
+}  // namespace alt
