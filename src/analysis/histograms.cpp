@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "model/rounding.h"
 #include "model/time_arithmetic.h"
@@ -15,21 +16,184 @@ constexpr int kPowerClasses = 21;
 constexpr int kSpeedClasses = 22;
 constexpr int kShareGradientClasses = 26;   // 0..51 % in steps of 2
 constexpr int kKmGradientClasses = 31;      // -30..31 % in steps of 2
-constexpr int kLowestKmGradient = -30;
+constexpr int kLowestGradient = -30;        // of any class
+constexpr int kHighestGradient = 51;
 constexpr int kCadenceClasses = 21;
 constexpr int kClimbRateClasses = 26;       // 0..51 m/min in steps of 2
 
-// Classes [base + k × width, base + (k + 1) × width) for k = 0..count − 1.
+// The widest classes reach this far: pulse 22 × 10, power 21 × 50, speed 22 × 5, cadence 21 × 10.
+constexpr int kPulseUnits = 220;
+constexpr int kPowerUnits = 1050;
+constexpr int kSpeedUnits = 110;
+constexpr int kGradientUnits = kHighestGradient - kLowestGradient + 1;
+constexpr int kCadenceUnits = 210;
+constexpr int kClimbRateUnits = 52;
+
+// Every chart counts whole units (beats, watts, km/h, percent ...) into classes of a few units.
+// One pass counts per unit for all charts at once; the classes are then sums of units, so the
+// width a tour's maximum picks costs nothing per point.
+struct UnitCounts {
+  std::array<std::uint32_t, kPulseUnits> pulse{};
+  std::array<std::uint32_t, kPowerUnits> power{};
+  double highestPower = 0;
+  std::array<std::uint32_t, kSpeedUnits> speed{};
+  std::array<double, kSpeedUnits> speedKm{};
+  std::array<std::uint32_t, kGradientUnits> gradient{};  // from -30 %
+  std::array<double, kGradientUnits> gradientKm{};
+  std::array<std::uint32_t, kCadenceUnits> cadence{};
+  std::array<std::uint32_t, kClimbRateUnits> climbRate{};
+};
+
+// std::round without the library call: halves away from zero, exact. Values too large for a
+// whole number of 64 bits (and NaN) come back as they are, and no class takes them.
+inline double RoundHalfAway(double x) {
+  const double a = x < 0 ? -x : x;
+  if (!(a < 4e15)) return x;
+  double whole = static_cast<double>(static_cast<long long>(a));
+  if (a - whole >= 0.5) whole += 1;
+  return x < 0 ? -whole : whole;
+}
+
+// The point's own channels, truncated to whole units; what lies outside every class is left out.
+inline void CountPoint(const TDKPType& s, int i, UnitCounts& c) {
+  const unsigned pulse = s.Pulse[i];
+  if (pulse < kPulseUnits) ++c.pulse[pulse];
+  const unsigned cadence = s.Cadence[i];
+  if (cadence < kCadenceUnits) ++c.cadence[cadence];
+  const double power = s.Power[i];
+  if (power > c.highestPower) c.highestPower = power;
+  // 0 W is no power: it is left out, though the point still counts in the shares
+  if (power >= 1 && power < kPowerUnits) ++c.power[static_cast<int>(power)];
+}
+
+// Speed runs through many points in one unit, and adding each step to the unit's kilometres in
+// memory would wait on the previous addition every time: a run is summed here and written when
+// the unit changes.
+class SpeedRun {
+ public:
+  // The header's maximum speed may be older than the points: faster points are left out.
+  void add(double speed, double step, UnitCounts& c) {
+    const int unit = speed > -1 && speed < kSpeedUnits ? static_cast<int>(speed) : -1;
+    if (unit != unit_) {
+      flush(c);
+      unit_ = unit;
+    }
+    ++points_;
+    km_ += step;
+  }
+  void flush(UnitCounts& c) {
+    if (unit_ >= 0) {
+      c.speed[unit_] += points_;
+      c.speedKm[unit_] += km_;
+    }
+    points_ = 0;
+    km_ = 0;
+  }
+
+ private:
+  int unit_ = -1;
+  std::uint32_t points_ = 0;
+  double km_ = 0;
+};
+
+// Climb rates of the common climbs at one time step, so that a tour recorded at a steady interval
+// divides once per climb rather than once per pair. The same expression fills the table, so a
+// looked-up rate is the computed one to the bit.
+class ClimbRates {
+ public:
+  static constexpr int kReach = 64;  // climbs of -64..64 m per step are looked up
+
+  int of(double climb, long long dt) {
+    if (climb == 0) return 0;
+    if (dt != dt_) fill(dt);
+    if (climb >= -kReach && climb <= kReach) return rates_[static_cast<int>(climb) + kReach];
+    return Rate(climb, dt);
+  }
+
+ private:
+  // The rounded rate, or -1 where no class takes it (descents, NaN).
+  static int Rate(double climb, long long dt) {
+    const double rate = RoundHalfAway(climb * 60.0 / static_cast<double>(dt));
+    return rate >= 0 && rate < kClimbRateUnits ? static_cast<int>(rate) : -1;
+  }
+  void fill(long long dt) {
+    dt_ = dt;
+    for (int c = -kReach; c <= kReach; ++c) rates_[c + kReach] = c == 0 ? 0 : Rate(c, dt);
+  }
+
+  long long dt_ = 0;
+  std::array<int, 2 * kReach + 1> rates_{};
+};
+
+// Level pairs, most of a tour at short intervals, are summed apart for the same reason as the
+// speed runs.
+struct LevelPairs {
+  std::uint32_t count = 0;
+  double km = 0;
+  void flush(UnitCounts& c) {
+    c.gradient[-kLowestGradient] += count;
+    c.gradientKm[-kLowestGradient] += km;
+  }
+};
+
+// The pair ending at point i: its gradient (when it has a length) and its climb rate (when it has
+// a duration), rounded half away from zero.
+inline void CountPair(const TDKPType& s, int i, double length, ClimbRates& rates, LevelPairs& level,
+                      UnitCounts& c) {
+  const double climb = static_cast<double>(s.Altitude[i]) - s.Altitude[i - 1];
+  if (length > 0 && climb == 0) {
+    ++level.count;
+    level.km += length;
+  } else if (length > 0) {
+    const double gradient = RoundHalfAway(climb * 100.0 / (length * 1000.0));
+    if (gradient >= kLowestGradient && gradient <= kHighestGradient) {
+      const int unit = static_cast<int>(gradient) - kLowestGradient;
+      ++c.gradient[unit];
+      c.gradientKm[unit] += length;
+    }
+  }
+  long long dt = static_cast<long long>(s.DaySeconds[i]) - s.DaySeconds[i - 1];
+  if (dt == 0) return;
+  if (dt < 0) dt += kSecondsPerDay;  // the pair passes midnight
+  if (dt <= 0) return;
+  const int rate = rates.of(climb, dt);
+  if (rate >= 0) ++c.climbRate[rate];
+}
+
+void CountUnits(const TProfile& p, UnitCounts& c) {
+  const TDKPType& s = p.series;
+  const int last = std::clamp(p.LastIndex, 0, kProfileSlots - 1);
+  ClimbRates rates;
+  SpeedRun speed;
+  LevelPairs level;
+  CountPoint(s, 0, c);
+  speed.add(s.Speed[0], 0.0, c);  // the first point has no step
+  for (int i = 1; i <= last; ++i) {
+    const double step = s.Distance[i] - s.Distance[i - 1];
+    CountPoint(s, i, c);
+    speed.add(s.Speed[i], step, c);
+    CountPair(s, i, step, rates, level, c);
+  }
+  speed.flush(c);
+  level.flush(c);
+}
+
+int Points(const TProfile& p) { return std::max(0, p.LastIndex) + 1; }
+
+// Classes [base + k × width, base + (k + 1) × width) over units counted from `origin`.
 struct Classes {
   int base = 0;
   int width = 1;
   int count = 0;
+  int origin = 0;
 
-  // The class of `v`, or -1 outside. Works on the double so that no value is cast out of range.
-  int of(double v) const {
-    const double offset = std::trunc(v) - base;
-    if (!(offset >= 0) || offset >= static_cast<double>(width) * count) return -1;
-    return static_cast<int>(offset) / width;
+  template <class T, std::size_t N>
+  std::vector<T> sum(const std::array<T, N>& units) const {
+    std::vector<T> sums(count, T{});
+    for (int k = 0; k < count; ++k) {
+      for (int u = base + k * width; u < base + (k + 1) * width; ++u) sums[k] += units[u - origin];
+    }
+    return sums;
   }
   std::vector<int> lowerBounds() const {
     std::vector<int> bounds(count);
@@ -38,10 +202,7 @@ struct Classes {
   }
 };
 
-int Points(const TProfile& p) { return std::max(0, p.LastIndex) + 1; }
-int Last(const TProfile& p) { return std::clamp(p.LastIndex, 0, kProfileSlots - 1); }
-
-std::vector<double> Shares(const std::vector<long>& counts, int points) {
+std::vector<double> Shares(const std::vector<std::uint32_t>& counts, int points) {
   std::vector<double> shares(counts.size());
   for (std::size_t k = 0; k < counts.size(); ++k) shares[k] = counts[k] * 100.0 / points;
   return shares;
@@ -60,135 +221,84 @@ Histogram Chart(HistogramKind kind, const char* title, const char* bottom, Rgb c
 
 constexpr Rgb kRed{255, 0, 0}, kYellow{255, 255, 0}, kBlue{0, 0, 255}, kMaroon{128, 0, 0}, kGreen{0, 128, 0};
 
-// Counts of a channel read point by point, truncated to whole numbers.
-template <class T>
-std::vector<long> CountPoints(const std::vector<T>& channel, int last, const Classes& classes) {
-  std::vector<long> counts(classes.count, 0);
-  for (int i = 0; i <= last; ++i) {
-    const int k = classes.of(static_cast<double>(channel[i]));
-    if (k >= 0) ++counts[k];
-  }
-  return counts;
-}
-
-Histogram PulseChart(const TProfile& p) {
+Histogram PulseChart(const TProfile& p, const UnitCounts& c) {
   Histogram h = Chart(HistogramKind::Pulse, "Herzfrequenz", "P/min", {255, 98, 98}, kRed);
   // Riders with a high maximum get the wide classes from 0, so that a pulse of 0 is counted too.
   const Classes classes = p.header.MaxPulse >= 140 ? Classes{0, 10, kPulseClasses} : Classes{30, 5, kPulseClasses};
   h.lowerBounds = classes.lowerBounds();
-  h.values = Shares(CountPoints(p.series.Pulse, Last(p), classes), Points(p));
+  h.values = Shares(classes.sum(c.pulse), Points(p));
   return h;
 }
 
-Histogram PowerChart(const TProfile& p) {
+Histogram PowerChart(const TProfile& p, const UnitCounts& c) {
   Histogram h = Chart(HistogramKind::Power, "Leistung", "Watt", {248, 253, 181}, kYellow);
-  const int last = Last(p);
-  double highest = 0;
-  for (int i = 0; i <= last; ++i) highest = std::max(highest, p.series.Power[i]);
+  const double highest = c.highestPower;
   const int width = highest < 210 ? 10 : highest < 525 ? 25 : 50;
   const Classes classes{0, width, kPowerClasses};
-  std::vector<long> counts(kPowerClasses, 0);
-  for (int i = 0; i <= last; ++i) {
-    // 0 W is no power: it is left out, though the point still counts in the shares.
-    const double w = p.series.Power[i];
-    if (!(w >= 1)) continue;
-    const int k = classes.of(w);
-    if (k >= 0) ++counts[k];
-  }
   h.lowerBounds = classes.lowerBounds();
-  h.lowerBounds[0] = 1;
-  h.values = Shares(counts, Points(p));
+  h.lowerBounds[0] = 1;  // the first class starts at 1 W
+  h.values = Shares(classes.sum(c.power), Points(p));
   return h;
 }
 
-Histogram SpeedChart(const TProfile& p, int mode) {
+Histogram SpeedChart(const TProfile& p, const UnitCounts& c, int mode) {
   const bool km = mode == kKilometreMode;
   Histogram h = Chart(HistogramKind::Speed, km ? "Geschwindigkeit pro Kilometer" : "Geschwindigkeit", "km/h",
                       {117, 117, 255}, kBlue);
   const double v = p.header.MaxSpeed;
   const int width = v < 22 ? 1 : v < 44 ? 2 : v < 66 ? 3 : 5;
   const Classes classes{0, width, kSpeedClasses};
-  const TDKPType& s = p.series;
-  const int last = Last(p);
-  std::vector<long> counts(kSpeedClasses, 0);
-  std::vector<double> kms(kSpeedClasses, 0.0);
-  for (int i = 0; i <= last; ++i) {
-    // The header's maximum may be older than the points: what lies beyond the classes is left out.
-    const int k = classes.of(s.Speed[i]);
-    if (k < 0) continue;
-    ++counts[k];
-    if (i > 0) kms[k] += s.Distance[i] - s.Distance[i - 1];
-  }
   h.lowerBounds = classes.lowerBounds();
   h.kilometres = km;
   h.leftAxis = km ? "km" : "%";
-  h.values = km ? kms : Shares(counts, Points(p));
+  h.values = km ? classes.sum(c.speedKm) : Shares(classes.sum(c.speed), Points(p));
   return h;
 }
 
-// Gradient of the pair ending at point i, rounded half away from zero; false when the pair has
-// no length (a standstill, or distances out of order in a damaged file).
-bool PairGradient(const TDKPType& s, int i, double& gradient, double& length) {
-  length = s.Distance[i] - s.Distance[i - 1];
-  if (!(length > 0)) return false;
-  const double climb = static_cast<double>(s.Altitude[i]) - s.Altitude[i - 1];
-  gradient = std::round(climb * 100.0 / (length * 1000.0));
-  return true;
-}
-
-Histogram GradientChart(const TProfile& p, int mode) {
+Histogram GradientChart(const TProfile& p, const UnitCounts& c, int mode) {
   const bool km = mode == kKilometreMode;
   Histogram h = Chart(HistogramKind::Gradient, km ? "Steigung pro Kilometer" : "Steigung", "%", {244, 122, 0}, kMaroon);
-  const Classes classes = km ? Classes{kLowestKmGradient, 2, kKmGradientClasses} : Classes{0, 2, kShareGradientClasses};
-  const TDKPType& s = p.series;
-  const int last = Last(p);
-  std::vector<long> counts(classes.count, 0);
-  std::vector<double> kms(classes.count, 0.0);
-  for (int i = 1; i <= last; ++i) {
-    double gradient = 0, length = 0;
-    if (!PairGradient(s, i, gradient, length)) continue;
-    const int k = classes.of(gradient);
-    if (k < 0) continue;
-    ++counts[k];
-    kms[k] += length;
-  }
+  // Shares of the climbs only, or kilometres from -30 % up.
+  const Classes classes = km ? Classes{kLowestGradient, 2, kKmGradientClasses, kLowestGradient}
+                             : Classes{0, 2, kShareGradientClasses, kLowestGradient};
   h.lowerBounds = classes.lowerBounds();
   h.kilometres = km;
   h.leftAxis = km ? "km" : "%";
-  h.values = km ? kms : Shares(counts, Points(p));
+  h.values = km ? classes.sum(c.gradientKm) : Shares(classes.sum(c.gradient), Points(p));
   return h;
 }
 
-Histogram CadenceChart(const TProfile& p) {
+Histogram CadenceChart(const TProfile& p, const UnitCounts& c) {
   Histogram h = Chart(HistogramKind::Cadence, "Trittfrequenz", "RPM", {9, 166, 103}, kGreen);
   const Classes classes{0, 10, kCadenceClasses};
   h.lowerBounds = classes.lowerBounds();
-  h.values = Shares(CountPoints(p.series.Cadence, Last(p), classes), Points(p));
+  h.values = Shares(classes.sum(c.cadence), Points(p));
   return h;
 }
 
-Histogram ClimbRateChart(const TProfile& p) {
+Histogram ClimbRateChart(const TProfile& p, const UnitCounts& c) {
   Histogram h = Chart(HistogramKind::ClimbRate, "Steigrate", "m/min", {160, 88, 116}, kMaroon);
   const Classes classes{0, 2, kClimbRateClasses};
-  const TDKPType& s = p.series;
-  const int last = Last(p);
-  std::vector<long> counts(kClimbRateClasses, 0);
-  for (int i = 1; i <= last; ++i) {
-    long long dt = static_cast<long long>(s.DaySeconds[i]) - s.DaySeconds[i - 1];
-    if (dt == 0) continue;
-    if (dt < 0) dt += kSecondsPerDay;  // the pair passes midnight
-    if (dt <= 0) continue;
-    const double climb = static_cast<double>(s.Altitude[i]) - s.Altitude[i - 1];
-    const double rate = climb == 0 ? 0.0 : std::round(climb * 60.0 / dt);
-    const int k = classes.of(rate);
-    if (k >= 0) ++counts[k];
-  }
   h.lowerBounds = classes.lowerBounds();
-  h.values = Shares(counts, Points(p));
+  h.values = Shares(classes.sum(c.climbRate), Points(p));
   return h;
 }
 
 int ModeOf(int mode) { return mode == kKilometreMode ? kKilometreMode : kShareMode; }
+
+Histogram ChartOf(HistogramKind kind, const TProfile& p, const UnitCounts& c, const HModes& modes) {
+  Histogram h;
+  switch (kind) {
+    case HistogramKind::Pulse: h = PulseChart(p, c); break;
+    case HistogramKind::Power: h = PowerChart(p, c); break;
+    case HistogramKind::Speed: h = SpeedChart(p, c, ModeOf(modes.speed)); break;
+    case HistogramKind::Gradient: h = GradientChart(p, c, ModeOf(modes.gradient)); break;
+    case HistogramKind::Cadence: h = CadenceChart(p, c); break;
+    case HistogramKind::ClimbRate: h = ClimbRateChart(p, c); break;
+  }
+  h.axisTop = HistogramAxisTop(h.values);
+  return h;
+}
 
 }  // namespace
 
@@ -212,22 +322,28 @@ HModes ParseHModes(std::string_view text) {
 }
 
 Histogram BuildHistogram(HistogramKind kind, const TProfile& p, const HModes& modes) {
-  Histogram h;
-  switch (kind) {
-    case HistogramKind::Pulse: h = PulseChart(p); break;
-    case HistogramKind::Power: h = PowerChart(p); break;
-    case HistogramKind::Speed: h = SpeedChart(p, ModeOf(modes.speed)); break;
-    case HistogramKind::Gradient: h = GradientChart(p, ModeOf(modes.gradient)); break;
-    case HistogramKind::Cadence: h = CadenceChart(p); break;
-    case HistogramKind::ClimbRate: h = ClimbRateChart(p); break;
-  }
-  h.axisTop = HistogramAxisTop(h.values);
-  return h;
+  auto counts = std::make_unique<UnitCounts>();
+  CountUnits(p, *counts);
+  return ChartOf(kind, p, *counts, modes);
 }
 
 std::array<Histogram, kHistogramKinds> BuildHistograms(const TProfile& p, const HModes& modes) {
+  auto counts = std::make_unique<UnitCounts>();
+  CountUnits(p, *counts);
   std::array<Histogram, kHistogramKinds> charts;
-  for (int k = 0; k < kHistogramKinds; ++k) charts[k] = BuildHistogram(kAllHistogramKinds[k], p, modes);
+  for (int k = 0; k < kHistogramKinds; ++k) charts[k] = ChartOf(kAllHistogramKinds[k], p, *counts, modes);
+  return charts;
+}
+
+std::vector<Histogram> BuildEveryHistogramForm(const TProfile& p) {
+  auto counts = std::make_unique<UnitCounts>();
+  CountUnits(p, *counts);
+  std::vector<Histogram> charts;
+  const HModes shares{kShareMode, 1, kShareMode};
+  for (HistogramKind kind : kAllHistogramKinds) charts.push_back(ChartOf(kind, p, *counts, shares));
+  const HModes kilometres{kKilometreMode, 1, kKilometreMode};
+  charts.push_back(ChartOf(HistogramKind::Speed, p, *counts, kilometres));
+  charts.push_back(ChartOf(HistogramKind::Gradient, p, *counts, kilometres));
   return charts;
 }
 

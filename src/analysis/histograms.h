@@ -59,8 +59,10 @@ struct Histogram {
 
 // The chart of `kind` from the current profile. `modes` picks the speed and gradient forms.
 Histogram BuildHistogram(HistogramKind kind, const TProfile& profile, const HModes& modes);
-// All six, as the window shows them.
+// All six, as the window shows them. Every chart comes from one pass over the points.
 std::array<Histogram, kHistogramKinds> BuildHistograms(const TProfile& profile, const HModes& modes);
+// The six in their share form, then speed and gradient per kilometre, from one pass.
+std::vector<Histogram> BuildEveryHistogramForm(const TProfile& profile);
 
 // The smallest multiple of 10 above the largest value rounded to a whole number; 0 when every
 // value is 0 (or there is none).

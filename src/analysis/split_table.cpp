@@ -78,7 +78,9 @@ SplitTable BuildSplitTable(const TProfile& p, int recoverySeconds) {
   double previousKm = 0;
   long long previousAltitude = s.Altitude[0];
   int n = 0;
-  for (int i : SplitPoints(p)) {
+  const std::vector<int> points = SplitPoints(p);
+  t.rows.reserve(points.size());
+  for (int i : points) {
     const long long since = times ? DurationAcrossMidnight(start, s.DaySeconds[i]) : 0;
     long long lap = since - previousSince;
     if (lap < 0) lap += kSecondsPerDay;  // a tour of more than a day starts its count again

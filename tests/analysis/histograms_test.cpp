@@ -233,3 +233,52 @@ TEST(HistogramKindNames, CommandLineNamesRoundTrip) {
 
 }  // namespace
 }  // namespace alt
+
+namespace alt {
+namespace {
+
+TEST(HistogramClimbRate, SteadyIntervalsAndLargeClimbsGiveTheSameRates) {
+  // Two minutes per pair throughout: the rates of small climbs are looked up, large ones computed.
+  auto p = testing::MakeProfile({{0, 100, "10:00:00"},
+                                 {0, 101, "10:02:00"},   // 0.5 m/min -> 1
+                                 {0, 171, "10:04:00"},   // 70 m: 35 m/min
+                                 {0, 174, "10:06:00"},   // 1.5 m/min -> 2
+                                 {0, 274, "10:08:00"},   // 50 m/min
+                                 {0, 377, "10:10:00"},   // 51.5 m/min -> 52: beyond the classes
+                                 {0, 377, "10:11:00"}}); // level
+  const Histogram h = Build(HistogramKind::ClimbRate, *p);
+  const double one = 100.0 / 7;
+  EXPECT_NEAR(h.values[0], 2 * one, 1e-9);
+  EXPECT_NEAR(h.values[1], one, 1e-9);
+  EXPECT_NEAR(h.values[17], one, 1e-9);
+  EXPECT_NEAR(h.values[25], one, 1e-9);
+  EXPECT_NEAR(Sum(h.values), 5 * one, 1e-9);
+}
+
+TEST(HistogramForms, EveryFormFromOnePassMatchesTheSingleCharts) {
+  auto p = testing::MakeProfile({{0, 100, "10:00:00", 120, 12},
+                                 {0.5, 120, "10:01:00", 150, 18},
+                                 {1.0, 110, "10:02:00", 160, 25},
+                                 {2.0, 140, "10:04:00", 130, 31}});
+  p->header.MaxPulse = 160;
+  p->header.MaxSpeed = 31;
+  for (int i = 0; i <= 3; ++i) {
+    p->series.Power[i] = 90.0 * i;
+    p->series.Cadence[i] = static_cast<std::uint16_t>(70 + 5 * i);
+  }
+  const std::vector<Histogram> every = BuildEveryHistogramForm(*p);
+  ASSERT_EQ(every.size(), 8u);
+  for (int k = 0; k < kHistogramKinds; ++k) {
+    const Histogram single = Build(kAllHistogramKinds[k], *p, kShareMode);
+    EXPECT_EQ(every[k].title, single.title);
+    EXPECT_EQ(every[k].values, single.values) << single.title;
+  }
+  EXPECT_EQ(every[6].values, Build(HistogramKind::Speed, *p, kKilometreMode).values);
+  EXPECT_EQ(every[7].values, Build(HistogramKind::Gradient, *p, kKilometreMode).values);
+  const auto window = BuildHistograms(*p, {kKilometreMode, 1, kShareMode});
+  EXPECT_EQ(window[3].title, "Steigung pro Kilometer");
+  EXPECT_EQ(window[2].title, "Geschwindigkeit");
+}
+
+}  // namespace
+}  // namespace alt
