@@ -53,7 +53,7 @@ std::string ShortMonthName(int month) {
   return month >= 1 && month <= 12 ? names[month - 1] : "";
 }
 
-MonthSums& MonthSums::operator+=(const MonthSums& o) {
+MonthTotals& MonthTotals::operator+=(const MonthTotals& o) {
   entries += o.entries;
   distance += o.distance;
   climb += o.climb;
@@ -65,8 +65,8 @@ MonthSums& MonthSums::operator+=(const MonthSums& o) {
   return *this;
 }
 
-std::optional<MonthSums> RangeSums(const MonthSumsSource& source, const MonthRange& range) {
-  MonthSums total;
+std::optional<MonthTotals> RangeSums(const MonthSumsSource& source, const MonthRange& range) {
+  MonthTotals total;
   for (int month = std::max(1, range.first); month < std::min(13, range.afterLast); ++month) {
     const auto sums = source.SumsOfMonth(month);
     if (!sums) return std::nullopt;
@@ -75,7 +75,7 @@ std::optional<MonthSums> RangeSums(const MonthSumsSource& source, const MonthRan
   return total;
 }
 
-RangeSummary SummaryOf(const MonthSums& s, const MonthRange& range) {
+RangeSummary SummaryOf(const MonthTotals& s, const MonthRange& range) {
   RangeSummary r;
   r.entries = std::to_string(s.entries);
   r.distance = formatFixed(s.distance, 2) + " km";

@@ -36,7 +36,7 @@ int DaySlots(const MonthRange& range);
 std::string ShortMonthName(int month);
 
 // What the year chart counts of one month of a year balance file: its training days.
-struct MonthSums {
+struct MonthTotals {
   int entries = 0;
   double distance = 0;       // km
   long long climb = 0;       // m
@@ -46,7 +46,7 @@ struct MonthSums {
   double speedSum = 0;       // over days with an average speed
   int speedCount = 0;
 
-  MonthSums& operator+=(const MonthSums& other);
+  MonthTotals& operator+=(const MonthTotals& other);
 };
 
 // The sums of a month of the year on show; the year balance reader answers it.
@@ -54,11 +54,11 @@ class MonthSumsSource {
  public:
   virtual ~MonthSumsSource() = default;
   // nullopt when the file cannot be read.
-  virtual std::optional<MonthSums> SumsOfMonth(int month) const = 0;
+  virtual std::optional<MonthTotals> SumsOfMonth(int month) const = 0;
 };
 
 // The months of `range` added up; nullopt when one of them cannot be read.
-std::optional<MonthSums> RangeSums(const MonthSumsSource& source, const MonthRange& range);
+std::optional<MonthTotals> RangeSums(const MonthSumsSource& source, const MonthRange& range);
 
 // The figures as the summary box of the year chart writes them; an average is empty when its
 // count is 0.
@@ -73,6 +73,6 @@ struct RangeSummary {
   std::string avgSpeed;     // "ø-Tempo:"
   std::string avgPulse;     // "ø-Puls:"
 };
-RangeSummary SummaryOf(const MonthSums& sums, const MonthRange& range);
+RangeSummary SummaryOf(const MonthTotals& sums, const MonthRange& range);
 
 }  // namespace alt

@@ -42,12 +42,12 @@ TEST(MonthRange, OpeningPreselectsTheMatchingQuarterOrHalf) {
 
 class FakeYear : public MonthSumsSource {
  public:
-  std::map<int, MonthSums> months;
+  std::map<int, MonthTotals> months;
   int unreadable = 0;
-  std::optional<MonthSums> SumsOfMonth(int month) const override {
+  std::optional<MonthTotals> SumsOfMonth(int month) const override {
     if (month == unreadable) return std::nullopt;
     const auto it = months.find(month);
-    return it == months.end() ? MonthSums{} : it->second;
+    return it == months.end() ? MonthTotals{} : it->second;
   }
 };
 
@@ -70,7 +70,7 @@ TEST(MonthRange, SumsOfTheChosenMonthsAsTheSummaryShowsThem) {
   EXPECT_EQ(s.avgSpeed, "23,75 km/h");
   EXPECT_EQ(s.avgPulse, "120 P/min");
 
-  const RangeSummary empty = SummaryOf(MonthSums{}, RangeOfChoice(MonthChoice::Quarter1));
+  const RangeSummary empty = SummaryOf(MonthTotals{}, RangeOfChoice(MonthChoice::Quarter1));
   EXPECT_EQ(empty.period, "Jan - Mrz");
   EXPECT_EQ(empty.avgDistance, "");
   EXPECT_EQ(empty.avgSpeed, "");

@@ -86,8 +86,8 @@ TEST(CurveScalingDialog, SliderAndDistanceStepInSectionMode) {
 
 class Year : public MonthSumsSource {
  public:
-  std::optional<MonthSums> SumsOfMonth(int month) const override {
-    MonthSums s;
+  std::optional<MonthTotals> SumsOfMonth(int month) const override {
+    MonthTotals s;
     s.entries = 1;
     s.distance = month * 10;
     s.seconds = 3600;
