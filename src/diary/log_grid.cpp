@@ -37,43 +37,58 @@ constexpr std::size_t kTextWidth = 20;
 static_assert(kTextWidth >= kTourNameCapacity && kTextWidth >= kProfileFileCapacity);
 
 // Most-significant-byte-first radix sort of rows by their folded texts: each level splits a group
-// by one byte, small groups are finished by insertion. Every step is stable. The items are the
-// key bytes followed by the row index, kept side by side so that every pass reads memory in order.
+// by one byte, small groups are finished by insertion. Every step is stable. Each item is a fixed
+// 32-byte block, the key bytes first and the row index at the end, so that every pass reads
+// memory in order and moves whole blocks.
 class TextSorter {
  public:
-  TextSorter(std::size_t rows, std::size_t width)
-      : width_(width), stride_(width + sizeof(int)), items_(rows * stride_), buffer_(items_.size()) {}
+  static constexpr std::size_t kItem = 32;
+  static constexpr std::size_t kIndexAt = kItem - sizeof(int);
+  static_assert(kTextWidth <= kIndexAt);
 
-  unsigned char* key(std::size_t i) { return items_.data() + i * stride_; }
-  void setRow(std::size_t i, int row) { std::memcpy(key(i) + width_, &row, sizeof row); }
+  TextSorter(std::size_t rows, std::size_t width) : width_(width), items_(rows * kItem), buffer_(items_.size()) {}
+
+  unsigned char* key(std::size_t i) { return items_.data() + i * kItem; }
+  void setRow(std::size_t i, int row) { std::memcpy(key(i) + kIndexAt, &row, sizeof row); }
 
   std::vector<int> sort() {
-    const std::size_t n = items_.size() / stride_;
+    const std::size_t n = items_.size() / kItem;
     sort(items_.data(), buffer_.data(), n, 0);
     std::vector<int> order(n);
-    for (std::size_t i = 0; i < n; ++i) std::memcpy(&order[i], key(i) + width_, sizeof(int));
+    for (std::size_t i = 0; i < n; ++i) std::memcpy(&order[i], key(i) + kIndexAt, sizeof(int));
     return order;
   }
 
  private:
-  // Keys are a few bytes; a plain loop beats a library call.
-  bool greater(const unsigned char* a, const unsigned char* b, std::size_t depth) const {
-    for (std::size_t k = depth; k < width_; ++k) {
-      if (a[k] != b[k]) return a[k] > b[k];
+  // The first byte from `depth` on where two keys differ, `limit` when none does before it.
+  static std::size_t mismatch(const unsigned char* a, const unsigned char* b, std::size_t depth, std::size_t limit) {
+    while (depth + 8 <= limit) {
+      std::uint64_t x, y;
+      std::memcpy(&x, a + depth, 8);
+      std::memcpy(&y, b + depth, 8);
+      if (x != y) {
+        // The first byte in memory is the low byte on little-endian machines, the high one elsewhere.
+        const int bit = std::endian::native == std::endian::little ? std::countr_zero(x ^ y) : std::countl_zero(x ^ y);
+        return depth + static_cast<std::size_t>(bit) / 8;
+      }
+      depth += 8;
     }
-    return false;
+    while (depth < limit && a[depth] == b[depth]) ++depth;
+    return depth;
   }
 
   void insertion(unsigned char* items, std::size_t n, std::size_t depth) {
-    std::array<unsigned char, kTextWidth + sizeof(int)> held;
+    alignas(16) unsigned char held[kItem];
     for (std::size_t i = 1; i < n; ++i) {
-      std::memcpy(held.data(), items + i * stride_, stride_);
+      std::memcpy(held, items + i * kItem, kItem);
       std::size_t j = i;
-      while (j > 0 && greater(items + (j - 1) * stride_, held.data(), depth)) {
-        std::memcpy(items + j * stride_, items + (j - 1) * stride_, stride_);
-        --j;
+      for (; j > 0; --j) {
+        const unsigned char* before = items + (j - 1) * kItem;
+        const std::size_t at = mismatch(before, held, depth, width_);
+        if (at == width_ || before[at] < held[at]) break;
+        std::memcpy(items + j * kItem, before, kItem);
       }
-      std::memcpy(items + j * stride_, held.data(), stride_);
+      std::memcpy(items + j * kItem, held, kItem);
     }
   }
 
@@ -81,31 +96,25 @@ class TextSorter {
     if (n <= 1) return;
     if (n <= 24) return insertion(items, n, depth);
     // Bytes the whole group shares are skipped in one pass.
-    std::size_t shared = width_ - depth;
-    for (std::size_t i = 1; i < n && shared > 0; ++i) {
-      const unsigned char* a = items + depth;
-      const unsigned char* b = items + i * stride_ + depth;
-      std::size_t k = 0;
-      while (k < shared && a[k] == b[k]) ++k;
-      shared = k;
-    }
-    depth += shared;
+    std::size_t shared = width_;
+    for (std::size_t i = 1; i < n && shared > depth; ++i) shared = mismatch(items, items + i * kItem, depth, shared);
+    depth = shared;
     if (depth >= width_) return;  // equal texts keep their order
     std::array<std::size_t, 257> start{};
-    for (std::size_t i = 0; i < n; ++i) ++start[items[i * stride_ + depth] + 1];
+    for (std::size_t i = 0; i < n; ++i) ++start[items[i * kItem + depth] + 1];
     for (int b = 0; b < 256; ++b) start[b + 1] += start[b];
     std::array<std::size_t, 257> next = start;
     for (std::size_t i = 0; i < n; ++i) {
-      std::memcpy(buffer + next[items[i * stride_ + depth]]++ * stride_, items + i * stride_, stride_);
+      std::memcpy(buffer + next[items[i * kItem + depth]]++ * kItem, items + i * kItem, kItem);
     }
-    std::memcpy(items, buffer, n * stride_);
+    std::memcpy(items, buffer, n * kItem);
     for (int b = 0; b < 256; ++b) {
       const std::size_t size = start[b + 1] - start[b];
-      if (size > 1) sort(items + start[b] * stride_, buffer + start[b] * stride_, size, depth + 1);
+      if (size > 1) sort(items + start[b] * kItem, buffer + start[b] * kItem, size, depth + 1);
     }
   }
 
-  std::size_t width_, stride_;
+  std::size_t width_;
   std::vector<unsigned char> items_, buffer_;
 };
 
