@@ -13,36 +13,7 @@
 #include "import/morvidane_reader.h"
 #include "import/tour_file_import.h"
 #include "platform/scripted_prompter.h"
-
-namespace {
-
-class QuietHost : public alt::TourFileHost {
- public:
-  void progress(int, int) override {}
-  void hideProgress() override {}
-  void pulseCurveOff() override {}
-  void noTimeAxis() override {}
-  void ShowArchive(const std::filesystem::path&) override {}
-  void ShowXTRawData(const std::filesystem::path&) override {}
-  void ShowZelRawData(const std::filesystem::path&) override {}
-  bool LoadProfileFile(const std::filesystem::path&) override { return false; }
-  bool AskToSaveChanges() override { return true; }
-};
-
-void importAndCheck(std::string_view bytes, const char* name, alt::ImportStaging& staging, alt::Workspace& ws,
-                    alt::TourFileHost& host) {
-  alt::FakeClock clock;
-  alt::ScriptedPrompter prompter;
-  const int lastIndex = ws.profile.LastIndex;
-  const bool loaded = ws.options.Loaded;
-  const std::string fileName = ws.options.FileName;
-  const alt::TourImportResult result = alt::ImportTourBytes(ws, bytes, name, clock, prompter, host, staging);
-  if (!result.imported && (ws.profile.LastIndex != lastIndex || ws.options.Loaded != loaded ||
-                           ws.options.FileName != fileName))
-    __builtin_trap();
-}
-
-}  // namespace
+#include "tour_import_fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
