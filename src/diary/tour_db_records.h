@@ -8,16 +8,14 @@
 #include <string>
 #include <string_view>
 
+#include "model/database_totals.h"
+
 namespace alt {
 
 inline constexpr std::size_t kTourDbHeaderSize = 72;
 inline constexpr std::size_t kTourSlotSize = 96;
 inline constexpr int kFirstTourSlot = 2;
 inline constexpr char kTourDbMagic[] = "DKP1";
-inline constexpr int kNoMinAltitude = 9999;
-inline constexpr float kNoMinTemperature = 90.0f;
-inline constexpr float kNoMaxTemperature = -40.0f;
-inline constexpr char kZeroDuration[] = "00:00:00";
 
 // Field capacities of the length-prefixed texts.
 inline constexpr std::size_t kTourNameCapacity = 20;
@@ -64,26 +62,6 @@ struct TourRecord {
   float MaxTemperature = 0;
 
   bool operator==(const TourRecord&) const = default;
-};
-
-// The totals of the current database in memory: the header widened to whole numbers and doubles.
-// Operations compute in these and round once when the header is written.
-struct TTotType {
-  std::int32_t Climb = 0;
-  std::int32_t Descent = 0;
-  std::int32_t MaxAltitude = 0;
-  std::int32_t MinAltitude = kNoMinAltitude;
-  std::int32_t MaxPulse = 0;
-  std::int32_t PulseSum = 0;
-  std::int32_t Count = 0;
-  double Distance = 0;
-  double MaxSpeed = 0;
-  double SpeedSum = 0;
-  double MinTemperature = kNoMinTemperature;
-  double MaxTemperature = kNoMaxTemperature;
-  std::string Duration = kZeroDuration;
-
-  bool operator==(const TTotType&) const = default;
 };
 
 // `bytes` holds at least kTourDbHeaderSize bytes.

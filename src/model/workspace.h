@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model/database_totals.h"
 #include "model/options.h"
 #include "model/profile_records.h"
 #include "model/user_profile.h"
@@ -19,6 +20,8 @@ struct Workspace {
   TOptions options;
   TProfile profile;
   TUserProfile users;
+  // The totals of the current user's current tour database.
+  TTotType totals;
   // The lines of "Altimara.sul" in the base folder, kept from start to close.
   std::vector<std::string> sulLines;
 };

@@ -58,9 +58,12 @@ std::unique_ptr<Workspace> OpenUser(const TOptions& options, Prompter& prompter)
   return ws;
 }
 
-// The current database as the program opens it first after start.
+// The current database as the program opens it first after start; its totals become the
+// workspace's.
 OpenedDatabase OpenCurrent(Workspace& ws) {
-  return TourDbStore(ws.options.folders).Open(ws.options.personal.Dataname, true);
+  OpenedDatabase opened = TourDbStore(ws.options.folders).Open(ws.options.personal.Dataname, true);
+  ws.totals = opened.totals;
+  return opened;
 }
 
 bool MakeCurrent(Workspace& ws, const std::string& name) {
@@ -276,8 +279,8 @@ int DbAdd(Workspace& ws, Prompter& prompter, const std::string& path, TourKind k
   TakeoverServices services;
   services.saveProfile = [&] { return SaveProfile(ws, prompter); };
   services.dayDialogAfterTakeover = false;
-  TTotType totals;
-  const TakeoverResult r = TakeOverProfile(ws, OpenCurrent(ws).name, kind, prompter, services, totals);
+  const std::string current = OpenCurrent(ws).name;
+  const TakeoverResult r = TakeOverProfile(ws, current, kind, prompter, services, ws.totals);
   if (!r.done()) return kExitRefused;
   out << RecordJson(r.record) << '\n';
   return r.year.status == EnterStatus::Failed ? kExitRefused : 0;

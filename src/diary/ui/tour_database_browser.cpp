@@ -4,12 +4,14 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QInputDialog>
+#include <QMenu>
 #include <QPixmap>
 #include <QVBoxLayout>
 
 #include "diary/tour_db_messages.h"
 #include "diary/tour_texts.h"
 #include "diary/tour_navigation.h"
+#include "diary/ui/extended_search_dialog.h"
 #include "diary/ui/qt_text.h"
 #include "diary/ui/tour_database_controls.h"
 #include "platform/prompter.h"
@@ -83,9 +85,10 @@ void TFormTourenDaten::buildBrowserPage() {
   c_->keyword = new QLineEdit(page);
   c_->onlyCurrent = new QCheckBox("Da&tensatz", page);
   auto* find = new QPushButton("&Suche", page);
+  auto* extended = new QPushButton("&ESuche", page);
   auto* maps = new QPushButton("&Karten ...", page);
   for (QWidget* w : {static_cast<QWidget*>(c_->keyword), static_cast<QWidget*>(c_->onlyCurrent),
-                     static_cast<QWidget*>(find), static_cast<QWidget*>(maps)}) {
+                     static_cast<QWidget*>(find), static_cast<QWidget*>(extended), static_cast<QWidget*>(maps)}) {
     search->addWidget(w);
   }
   c_->hitLabel = new QLabel("Begriff ge&funden in", page);
@@ -105,6 +108,9 @@ void TFormTourenDaten::buildBrowserPage() {
   layout->addLayout(search, 3, 0, 1, 2);
   c_->pages->addTab(page, "Touren-Browser");
 
+  c_->picture->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(c_->picture, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) { CreatePreviewMenu()->exec(c_->picture->mapToGlobal(at)); });
   connect(c_->first, &QPushButton::clicked, this, [this] { FirstClick(); });
   connect(c_->previous, &QPushButton::clicked, this, [this] { PreviousClick(); });
   connect(c_->next, &QPushButton::clicked, this, [this] { NextClick(); });
@@ -122,6 +128,7 @@ void TFormTourenDaten::buildBrowserPage() {
   connect(remove, &QPushButton::clicked, this, [this] { BrowserDeleteClick(); });
   connect(load, &QPushButton::clicked, this, [this] { BrowserLadenClick(); });
   connect(find, &QPushButton::clicked, this, [this] { SucheClick(c_->keyword->text().toStdString()); });
+  connect(extended, &QPushButton::clicked, this, [this] { ESucheDialogClick(); });
   connect(maps, &QPushButton::clicked, this, [this] { KartenSucheClick(); });
   connect(c_->hits, &QListWidget::currentRowChanged, this, [this](int row) { HitChosen(row); });
 }
@@ -164,6 +171,7 @@ void TFormTourenDaten::applyStep(const NavStep& step, bool fromSearch) {
   if (step.end == NavEnd::Last) prompter_.info(fromSearch ? kSearchEndMarker : kLastRecordText);
   if (step.end == NavEnd::First) prompter_.info(fromSearch ? kSearchEndMarker : kFirstRecordText);
   slot_ = step.slot;
+  if (slot_ != kFirstTourSlot) handedSlot_ = slot_;
   hitProfile_.reset();
   showRecord();
 }
@@ -277,6 +285,13 @@ void TFormTourenDaten::ESucheClick(const ExtendedBounds& bounds) {
   c_->hitLabel->setText(QString::number(hits_.size()) + " x gefunden in");
   c_->hits->clear();
   for (const SearchHit& h : hits_) c_->hits->addItem(FromUtf8(h.line));
+}
+
+void TFormTourenDaten::ESucheDialogClick() {
+  TFormEWSuche dialog(s_.store, this);
+  if (s_.dialogHook) s_.dialogHook(dialog);
+  else dialog.exec();
+  if (dialog.result() == QDialog::Accepted) ESucheClick(dialog.Bounds());
 }
 
 void TFormTourenDaten::KartenSucheClick() {

@@ -17,6 +17,10 @@
 
 namespace alt {
 
+// The signature dialog ("Signatur eingeben"); nullopt when cancelled. With `hook` the dialog is
+// handed to it instead of running its own loop.
+std::optional<Signature> AskSignature(QWidget* parent, Prompter& prompter, const std::function<void(QDialog&)>& hook);
+
 struct TFormTourenDaten::Controls {
   QComboBox* chooser = nullptr;
   QTabWidget* pages = nullptr;

@@ -16,9 +16,12 @@ namespace {
 
 constexpr char kZipFilter[] = "ZIP-Dateien (*.zip)|*.zip|Alle (*.*)|*.*";
 
+}  // namespace
+
 // The signature dialog ("Signatur eingeben"); nullopt when cancelled.
-std::optional<Signature> askSignature(QWidget* parent, Prompter& prompter) {
+std::optional<Signature> AskSignature(QWidget* parent, Prompter& prompter, const std::function<void(QDialog&)>& hook) {
   QDialog dialog(parent);
+  dialog.setObjectName("Signatur");
   dialog.setWindowTitle("Signatur eingeben");
   auto* form = new QFormLayout(&dialog);
   auto* author = new QLineEdit(&dialog);
@@ -45,11 +48,12 @@ std::optional<Signature> askSignature(QWidget* parent, Prompter& prompter) {
     if (!s.Complete()) prompter.error(kSignatureFieldsMissingText);
     else dialog.accept();
   });
-  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  if (hook) hook(dialog);
+  else dialog.exec();
+  if (dialog.result() != QDialog::Accepted) return std::nullopt;
   return s;
 }
 
-}  // namespace
 
 void TFormTourenDaten::buildExchangePage() {
   auto* page = new QWidget(this);
@@ -75,7 +79,7 @@ void TFormTourenDaten::buildExchangePage() {
   c_->pages->addTab(page, "Import/Export");
 
   auto exportNow = [this](bool sendIt) {
-    if (const auto s = askSignature(this, prompter_)) {
+    if (const auto s = AskSignature(this, prompter_, s_.dialogHook)) {
       ExportClick(c_->exportChooser->currentText().toStdString(), c_->withPictures->isChecked(), *s, sendIt);
     }
   };

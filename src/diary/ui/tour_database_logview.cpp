@@ -1,6 +1,7 @@
 // TFormTourenDaten, page "Logview": the grid of records of one or all databases.
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QMenu>
 #include <QVBoxLayout>
 
 #include "diary/ui/log_grid_model.h"
@@ -51,6 +52,12 @@ void TFormTourenDaten::buildLogviewPage() {
   connect(send, &QPushButton::clicked, this, [this, selected] { LogviewSendenClick(selected()); });
   connect(remove, &QPushButton::clicked, this, [this, selected] { LogviewLoeschenClick(selected()); });
   connect(save, &QPushButton::clicked, this, [this] { ListeSichernClick(); });
+  c_->grid->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(c_->grid, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    const QModelIndex i = c_->grid->indexAt(at);
+    if (i.isValid()) c_->grid->selectRow(i.row());
+    CreateLogviewMenu(i.isValid() ? i.row() : -1)->exec(c_->grid->viewport()->mapToGlobal(at));
+  });
   connect(c_->grid, &QTableView::doubleClicked, this, [this](const QModelIndex& i) { LogviewLadenClick(i.row()); });
   connect(c_->grid, &QTableView::clicked, this, [this](const QModelIndex& i) {
     c_->gridPosition->setText(QString::number(i.row() + 1) + "/" + QString::number(logModel_->rowCount()));
@@ -66,7 +73,14 @@ void TFormTourenDaten::RefreshLogview() {
   }
   const bool first = logModel_->rowCount() == 0 && logModel_->SortColumn() == kColNumber;
   const int column = first ? InitialLogColumn(ws_.options.LView) : logModel_->SortColumn();
+  // A reset model gives the header its default widths; the person's widths stay.
+  QHeaderView* header = c_->grid->horizontalHeader();
+  std::vector<int> widths;
+  for (int i = 0; i < header->count(); ++i) widths.push_back(header->sectionSize(i));
   logModel_->SetGrid(std::move(grid), column, logModel_->Descending());
+  for (int i = 0; i < header->count() && i < static_cast<int>(widths.size()); ++i) {
+    header->resizeSection(i, widths[static_cast<std::size_t>(i)]);
+  }
   c_->gridPosition->setText("0/" + QString::number(logModel_->rowCount()));
 }
 
@@ -96,12 +110,16 @@ void TFormTourenDaten::LogviewLoeschenClick(int viewRow) {
 
 void TFormTourenDaten::LogviewLadenClick(int viewRow) {
   if (viewRow < 0 || viewRow >= logModel_->rowCount()) return;
-  const TourRecord r = logModel_->Grid().Record(logModel_->GridRow(viewRow));
+  const LogGrid& grid = logModel_->Grid();
+  const int row = logModel_->GridRow(viewRow);
+  const TourRecord r = grid.Record(row);
   const auto path = FindInFolderIgnoringCase(ws_.options.folders.profile, cp1252ToUtf8(r.ProfileFile));
   if (!path) {
     prompter_.error("\r" + cp1252ToUtf8(r.ProfileFile) + " nicht vorhanden!");
     return;
   }
+  // The main window's record commands step on from a record of the current database only.
+  if (grid.Database(row) == current_) handedSlot_ = grid.Slot(row);
   if (s_.loadProfile) s_.loadProfile(*path);
 }
 

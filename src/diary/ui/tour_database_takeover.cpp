@@ -91,6 +91,18 @@ void TFormTourenDaten::buildTakeoverPage() {
       if (e->text().trimmed().isEmpty()) e->setText("0");
     });
   }
+  // Edits go back into the profile header when a field is left.
+  for (QLineEdit* e : {c_->tourName, c_->date, c_->start, c_->duration, c_->riding, c_->distance, c_->climb,
+                       c_->descent, c_->maxAltitude, c_->minAltitude, c_->maxSpeed, c_->maxPulse, c_->avgSpeed,
+                       c_->avgPulse, c_->netSpeed, c_->temperature, c_->energy, c_->url}) {
+    connect(e, &QLineEdit::textEdited, this, [this] { profileEdited_ = true; });
+    connect(e, &QLineEdit::editingFinished, this, [this] {
+      if (profileEdited_ && ws_.options.Loaded) TakeoverFieldsToHeader();
+    });
+  }
+  connect(c_->notes, &QPlainTextEdit::textChanged, this, [this] {
+    if (c_->notes->hasFocus()) profileEdited_ = true;
+  });
   connect(c_->takeover, &QPushButton::clicked, this, [this] { UebernehmenClick(); });
   connect(c_->takeover, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
     QMenu menu(this);
@@ -231,6 +243,7 @@ void TFormTourenDaten::UebernehmenClick(std::optional<TourKind> kind) {
   services.dayDialogAfterTakeover = s_.dayDialogAfterTakeover;
   const TakeoverResult r = TakeOverProfile(ws_, current_, kind.value_or(kind_), prompter_, services, totals_);
   if (!r.done()) return;
+  profileEdited_ = false;  // the takeover saved the profile with the form's values
   openCurrent(false);
   RefreshLogview();
   c_->takeover->setEnabled(false);

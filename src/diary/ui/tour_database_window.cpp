@@ -26,6 +26,7 @@ TFormTourenDaten::TFormTourenDaten(Workspace& ws, TTotType& totals, Prompter& pr
   if (!s_.draw) s_.draw = [](int n) { return n > 0 ? n - 1 : 0; };
   logModel_ = new LogGridModel(this);
   buildWidgets();
+  readLayout();
   reloadNames();
   openCurrent(true);
   FillTakeoverForm();
@@ -33,6 +34,21 @@ TFormTourenDaten::TFormTourenDaten(Workspace& ws, TTotType& totals, Prompter& pr
 }
 
 TFormTourenDaten::~TFormTourenDaten() = default;
+
+void TFormTourenDaten::ShowPage(TourDbPage page, bool withExchange) {
+  c_->pages->setTabVisible(kPageExchange, withExchange);
+  if (!withExchange && page == kPageExchange) page = kPageTourData;
+  c_->pages->setCurrentIndex(page);
+}
+
+void TFormTourenDaten::done(int result) {
+  if (!closed_) {
+    closed_ = true;
+    writeLayout();
+    ws_.users.SaveUser(false);
+  }
+  QDialog::done(result);
+}
 
 void TFormTourenDaten::buildWidgets() {
   auto* layout = new QVBoxLayout(this);

@@ -24,6 +24,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
@@ -33,6 +34,7 @@ class QTableWidget;
 
 namespace alt {
 
+class ConfigStore;
 class LogGridModel;
 class Prompter;
 
@@ -43,6 +45,10 @@ struct TourDbWindowServices {
   std::function<bool(const std::filesystem::path&)> overlayProfile;
   std::function<bool(const std::filesystem::path&)> concatProfile;
   std::function<void(const std::filesystem::path&)> sendFile;  // mail with the file attached
+  // The picture chooser that stores a picture as the given map picture; true when one was stored.
+  std::function<bool(const std::filesystem::path& mapPicture)> linkMap;
+  // Shows a map picture on the page "Karte".
+  std::function<void(const std::filesystem::path& mapPicture)> showMap;
   std::function<void()> openFolderSettings;
   std::function<Date()> today;
   std::function<int(int)> draw;  // a number 0..n−1 for "Zufall"
@@ -52,6 +58,11 @@ struct TourDbWindowServices {
   std::function<void(const DayRef&)> dayView;
   bool profileChartShown = true;
   bool dayDialogAfterTakeover = true;  // "Tagesdetail-Editfenster aufrufen"
+  // The window's own modal dialogs (the extended search) go here instead of running their own
+  // loop; for tests.
+  std::function<void(QDialog&)> dialogHook;
+  // The program's settings: column layout of the log grid, the stored search bounds. Optional.
+  ConfigStore* store = nullptr;
 };
 
 enum TourDbPage { kPageTourData = 0, kPageMap, kPageTotals, kPageBrowser, kPageLogview, kPageYear, kPageExchange };
@@ -61,6 +72,16 @@ class TFormTourenDaten : public QDialog {
   TFormTourenDaten(Workspace& ws, TTotType& totals, Prompter& prompter, TourDbWindowServices services,
                    QWidget* parent = nullptr);
   ~TFormTourenDaten() override;
+
+  // Opens on `page`; without `withExchange` the page "Import/Export" is not offered.
+  void ShowPage(TourDbPage page, bool withExchange = true);
+  // The slot the main window's record commands step on from: set when the browser left record 1
+  // or a record of the current database was loaded from the grid.
+  std::optional<int> HandedSlot() const { return handedSlot_; }
+  // A field of the takeover form was edited after the profile was last saved.
+  bool ProfileEdited() const { return profileEdited_; }
+  // What closing does: the column layout written back, the user store saved.
+  void done(int result) override;
 
   // ---- the chooser above the pages ----
   void DatabaseChosen(const std::string& name);
@@ -99,6 +120,8 @@ class TFormTourenDaten : public QDialog {
   void BrowserKalenderaufnahmeClick(TourKind kind);
   void SucheClick(const std::string& keyword);
   void ESucheClick(const ExtendedBounds& bounds);
+  // "&ESuche": the bounds dialog, then the search when it was confirmed.
+  void ESucheDialogClick();
   void KartenSucheClick();
   void HitChosen(int index);
   int CurrentSlot() const { return slot_; }
@@ -111,6 +134,11 @@ class TFormTourenDaten : public QDialog {
   void LogviewLadenClick(int viewRow);
   void LogviewSendenClick(int viewRow);
   void ListeSichernClick();
+  void LogviewBrowserClick(int viewRow);  // "Touren-Browser": the row shown in the browser
+  // The right-click menus of the grid (for a view row, −1 for none) and of the preview picture.
+  std::unique_ptr<QMenu> CreateLogviewMenu(int viewRow);
+  std::unique_ptr<QMenu> CreatePreviewMenu();
+  void BrowserEinsehenClick();  // "Einsehen": the day entry of the shown record
   LogGridModel& LogModel() { return *logModel_; }
 
   // ---- "Import/Export" ----
@@ -140,11 +168,17 @@ class TFormTourenDaten : public QDialog {
   void buildExchangePage();
 
   void reloadNames();
+  // The log grid's column widths and sort direction and the planner's switches, from and to the
+  // program's settings.
+  void readLayout();
+  void writeLayout();
   void openCurrent(bool validate);
   void showTotals();
   void showRecord();
   void applyStep(const struct NavStep& step, bool fromSearch = false);
   int fileRecords() const;
+  std::optional<std::filesystem::path> rowProfile(int viewRow) const;
+  std::optional<std::filesystem::path> shownProfile() const;
   TourDbStore store() const { return TourDbStore(ws_.options.folders); }
   std::string stem(const std::string& fileName) const;
 
@@ -167,6 +201,9 @@ class TFormTourenDaten : public QDialog {
   YearBalanceRecord year_;
   int shownYear_ = 0;
   TourKind yearKind_ = TourKind::Bike;
+  std::optional<int> handedSlot_;
+  bool profileEdited_ = false;
+  bool closed_ = false;
 };
 
 }  // namespace alt

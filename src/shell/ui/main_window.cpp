@@ -319,8 +319,6 @@ void TFormMain::showTipOfTheDay() {
 
 void TFormMain::openUserWindow(const std::string&) {}
 
-void TFormMain::openTourDatabase() {}
-
 void TFormMain::runFirstStepsAssistant() { prompter_.info(FirstStepsText()); }
 
 void TFormMain::openFromCommandLine(const CommandLineAction& action) {

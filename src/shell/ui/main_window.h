@@ -17,6 +17,7 @@
 #include "shell/startup_controller.h"
 #include "shell/startup_view.h"
 #include "shell/ui/main_window_actions.h"
+#include "shell/ui/main_window_database.h"
 #include "shell/view_commands.h"
 
 class QLabel;
@@ -36,6 +37,7 @@ class ConfigStore;
 class ProcessRunner;
 class Prompter;
 class Splash;
+class TourDbFile;
 struct Workspace;
 
 class TFormMain : public QMainWindow, public StartupView {
@@ -118,6 +120,15 @@ class TFormMain : public QMainWindow, public StartupView {
   void About1Click();
   // F7: the current profile saved at once as "000_ConcateFile.alp" in the profile folder.
   void SaveConcateFile();
+  // main_window_database.cpp: the tour database window on a page (TourDbPage), the record commands.
+  void openDatabaseWindow(int page, bool withExchange = true);
+  void VorhergehenderDatensatz1Click();
+  void NaechsterDatensatz1Click();
+  void SpringeZurPosition1Click();
+  void DatensatzdateiAuswaehlen1Click();
+  MainDatabaseHooks& databaseHooks() { return databaseHooks_; }
+  // The record slot the record commands step on from (1: before the first record).
+  int databaseSlot() const { return dbSlot_; }
 
   // StartupView
   void splashStep(int step) override;
@@ -187,6 +198,14 @@ class TFormMain : public QMainWindow, public StartupView {
   // main_window_analyses.cpp: the analysis window on page 0..3
   void showAnalysis(int page);
   double sectionStep_ = 1;  // km per section in section mode
+  // main_window_database.cpp
+  void addDatabaseCommands(QMenu* menu);
+  void addDatabaseExchangeCommand(QMenu* menu);
+  void stepDatabaseRecord(bool forward);
+  void loadDatabaseRecord(const TourDbFile& file, int slot);
+  MainDatabaseHooks databaseHooks_;
+  int dbSlot_ = 1;
+  std::string lastPosition_;
   // main_window_mouse.cpp
   void buildMouseTools();
   QString modeNormalText() const;

@@ -43,6 +43,8 @@ struct MainActions {
   QAction* centreLine = nullptr;
   // "Date&nbank", "&Analyse", "&Tools", "&?"
   QAction* databaseStatistics = nullptr;
+  QAction* previousRecord = nullptr;  // "&Vorhergehender Datensatz"
+  QAction* nextRecord = nullptr;      // "&Nächster Datensatz"
   QAction* histograms = nullptr;
   QAction* intensityZones = nullptr;
   QAction* splitTimes = nullptr;

@@ -103,6 +103,8 @@ void TFormMain::runKeyCommand(KeyCommandId id, bool shiftHeld) {
     case KeyCommandId::OverlayLeft: applyEffects(c.altKey(OverlayKeyMove::Left)); break;
     case KeyCommandId::OverlayRight: applyEffects(c.altKey(OverlayKeyMove::Right)); break;
     case KeyCommandId::OverlayHome: applyEffects(c.overlayHome()); break;
+    case KeyCommandId::PreviousRecord: trigger(a_.previousRecord); break;
+    case KeyCommandId::NextRecord: trigger(a_.nextRecord); break;
     case KeyCommandId::RemoveCursorMarker:
     case KeyCommandId::CloseRawDataWindows: mouse_->removeCursorMarker(); break;
     case KeyCommandId::MarkerLeftEnd: moveMarkerTo(kMarkerEdge, shiftHeld); break;

@@ -180,8 +180,10 @@ void TFormMain::buildGraphicsMenu() {
 void TFormMain::buildOtherMenus() {
   QMenu* database = menuBar()->addMenu("Date&nbank");
   database->setObjectName("DatenbankMenu");
+  addDatabaseCommands(database);
   a_.databaseStatistics = named(database->addAction("&Datenbankstatistik", this, &TFormMain::Datenbankstatistik1Click),
                                 "Datenbankstatistik1");
+  addDatabaseExchangeCommand(database);
 
   QMenu* analysis = menuBar()->addMenu("&Analyse");
   analysis->setObjectName("AnalyseMenu");
