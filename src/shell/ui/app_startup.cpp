@@ -6,7 +6,11 @@
 #include <QLockFile>
 #include <QTranslator>
 #include <QStandardPaths>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
 #include <iostream>
+#include <memory>
 
 #include "model/workspace.h"
 #include "platform/qsettings_store.h"
@@ -15,6 +19,28 @@
 #include "shell/ui/splash.h"
 
 namespace alt {
+namespace {
+
+// With ALTIMARA_QUIT_AFTER_FIRST_CHART set the program ends once the chart of a loaded tour has been
+// painted: the start-up benchmark measures process start to first chart with it.
+class QuitAfterFirstChart : public QObject {
+ public:
+  QuitAfterFirstChart(const Workspace& workspace, QWidget* canvas) : ws_(workspace) { canvas->installEventFilter(this); }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && ws_.options.Loaded && !done_) {
+      done_ = true;  // quits after this paint has finished
+      QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  const Workspace& ws_;
+  bool done_ = false;
+};
+
+}  // namespace
 
 int runAltimara(QApplication& app) {
   QApplication::setApplicationName("Altimara");
@@ -43,6 +69,10 @@ int runAltimara(QApplication& app) {
 
   TFormMain window(workspace, store, prompter, programFolder, args, &splash);
   window.show();
+  std::unique_ptr<QuitAfterFirstChart> quitAfterChart;
+  if (QWidget* canvas = window.findChild<QWidget*>("ChartCanvas");
+      canvas && qEnvironmentVariableIsSet("ALTIMARA_QUIT_AFTER_FIRST_CHART"))
+    quitAfterChart = std::make_unique<QuitAfterFirstChart>(workspace, canvas);
   const int rc = app.exec();
   for (const auto& w : window.controller().warnings()) std::cerr << "altimara: " << w << '\n';
   return rc;

@@ -313,13 +313,9 @@ void TFormMain::applyWindowState(bool maximised) {
 
 void TFormMain::showStartHint(const std::string& text) { prompter_.info(text); }
 
-void TFormMain::showTipOfTheDay() {
-  // The tips themselves come with the help texts; until then the start stays quiet.
-}
 
 void TFormMain::openUserWindow(const std::string&) {}
 
-void TFormMain::runFirstStepsAssistant() { prompter_.info(FirstStepsText()); }
 
 void TFormMain::openFromCommandLine(const CommandLineAction& action) {
   if (action.kind == CommandLineAction::LoadAlp) {

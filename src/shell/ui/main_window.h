@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "chart/chart_view_state.h"
+#include "help/first_steps.h"
 #include "model/window_stats.h"
 #include "shell/key_map.h"
 #include "shell/profile_commands.h"
@@ -118,6 +119,12 @@ class TFormMain : public QMainWindow, public StartupView {
   void Gearmorechner1Click();
   void Systeminfo1Click();
   void About1Click();
+  // main_window_help.cpp: the help menu, the tip of the day and the first-steps assistant.
+  void showHelpPage(const std::string& page);
+  void ThemaSuchen1Click();
+  void TipDesTages1Click();
+  void ErsteSchritteAssistent1Click();
+  bool runFirstStepsAction(FirstStepsAction action);
   // F7: the current profile saved at once as "000_ConcateFile.alp" in the profile folder.
   void SaveConcateFile();
   // main_window_database.cpp: the tour database window on a page (TourDbPage), the record commands.

@@ -12,6 +12,7 @@
 #include <QUrl>
 #include <filesystem>
 
+#include "help/help_topics.h"
 #include "model/workspace.h"
 #include "shell/ui/glyph_icon.h"
 #include "shell/ui/main_window.h"
@@ -213,6 +214,16 @@ void TFormMain::buildOtherMenus() {
 
   QMenu* help = menuBar()->addMenu("&?");
   help->setObjectName("HilfeMenu");
+  named(help->addAction("&Inhalt...", this, [this] { showHelpPage(kHelpContentsPage); }), "Inhalt1");
+  named(help->addAction("Thema &Suchen...", this, &TFormMain::ThemaSuchen1Click), "ThemaSuchen1");
+  named(help->addAction("&Hilfe benutzen...", this, [this] { showHelpPage(kHelpUsagePage); }), "HilfeBenutzen1");
+  named(help->addAction("Tastaturbele&gung", this, [this] { showHelpPage(kHelpKeysPage); }), "Tastaturbelegung1");
+  named(help->addAction("&FAQ", this, [this] { showHelpPage(kHelpFaqPage); }), "FAQ1");
+  help->addSeparator();
+  named(help->addAction("&Erste Schritte Assistent...", this, &TFormMain::ErsteSchritteAssistent1Click),
+        "ErsteSchritteAssistent1");
+  named(help->addAction("&Tip des Tages...", this, &TFormMain::TipDesTages1Click), "TipDesTages1");
+  help->addSeparator();
   a_.systemInfo = named(help->addAction("Syste&minfo...", this, &TFormMain::Systeminfo1Click), "Systeminfo1");
   a_.about = named(help->addAction("&About...", this, &TFormMain::About1Click), "About1");
 }
