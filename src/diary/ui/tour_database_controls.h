@@ -1,6 +1,7 @@
 #pragma once
 // The controls of TFormTourenDaten that its page files share.
 #include <QAction>
+#include <array>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -69,6 +70,11 @@ struct TFormTourenDaten::Controls {
   QSpinBox* year = nullptr;
   QPushButton* yearMode = nullptr;
   QTableWidget* planner = nullptr;
+  QPushButton* measure = nullptr;  // the colouring mode
+  QCheckBox *markers = nullptr, *mapHint = nullptr;
+  std::array<QPushButton*, 5> legend{};
+  QLineEdit* thresholdEdit = nullptr;  // the inline field of a legend threshold
+  QWidget* yearPage = nullptr;
 
   // "Import/Export"
   QComboBox* exportChooser = nullptr;

@@ -31,6 +31,8 @@ void TFormTourenDaten::writeLayout() {
   for (int i = 0; i < kLogColumns; ++i) widths[static_cast<std::size_t>(i)] = header->sectionSize(i);
   s_.store->writeText("", kCells, ColumnWidthsText(widths));
   s_.store->writeInt("", kCellsSort, logModel_->Descending() ? 0 : 1);
+  s_.store->writeInt("", "YMark", c_->markers->isChecked() ? 1 : 0);
+  s_.store->writeInt("", "MMark", c_->mapHint->isChecked() ? 1 : 0);
   s_.store->sync();
 }
 

@@ -6,12 +6,15 @@
 // the main window (loading a profile, saving it, the preview picture, the mail) comes in as
 // services.
 #include <QDialog>
+#include <QImage>
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "diary/balance_sums.h"
 #include "diary/database_archive.h"
 #include "diary/day_entries.h"
 #include "diary/tour_database.h"
@@ -26,6 +29,7 @@ class QLineEdit;
 class QListWidget;
 class QMenu;
 class QPlainTextEdit;
+class QPrinter;
 class QPushButton;
 class QSpinBox;
 class QTabWidget;
@@ -47,6 +51,8 @@ struct TourDbWindowServices {
   std::function<void(const std::filesystem::path&)> sendFile;  // mail with the file attached
   // The picture chooser that stores a picture as the given map picture; true when one was stored.
   std::function<bool(const std::filesystem::path& mapPicture)> linkMap;
+  // A click on a month name of the planner: the month chart of that year balance file.
+  std::function<void(const std::filesystem::path& yearFile, int month)> showMonthChart;
   // Shows a map picture on the page "Karte".
   std::function<void(const std::filesystem::path& mapPicture)> showMap;
   std::function<void()> openFolderSettings;
@@ -82,6 +88,11 @@ class TFormTourenDaten : public QDialog {
   bool ProfileEdited() const { return profileEdited_; }
   // What closing does: the column layout written back, the user store saved.
   void done(int result) override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ public:
 
   // ---- the chooser above the pages ----
   void DatabaseChosen(const std::string& name);
@@ -151,6 +162,19 @@ class TFormTourenDaten : public QDialog {
   void ShowYear(int year, TourKind kind);
   void DayMenu(int cell, const std::string& command);
   const YearBalanceRecord& ShownYear() const { return year_; }
+  // The measure button: the next colouring mode (left click), the previous one (right click).
+  void MeasureClick(bool forward);
+  PlannerMode ShownMode() const { return plannerMode_; }
+  QString LegendText(int index) const;
+  // A legend field of the distance, speed or climb mode opens the inline field for its threshold;
+  // Enter stores it for the user, recolours and moves on to the next threshold.
+  void LegendClick(int index);
+  void ThresholdEntered(const QString& text);
+  void MonthClick(int month);  // 1..12
+  // "&Print" and "&Copy": the planner page as a picture.
+  QImage PlannerPicture() const;
+  bool PrintPlanner(QPrinter& printer);
+  void CopyPlannerClick();
 
   // Position text of the browser ("3/12", "0/0").
   QString PositionText() const;
@@ -201,6 +225,9 @@ class TFormTourenDaten : public QDialog {
   YearBalanceRecord year_;
   int shownYear_ = 0;
   TourKind yearKind_ = TourKind::Bike;
+  PlannerMode plannerMode_ = PlannerMode::Pulse;
+  std::array<std::array<int, 4>, 5> thresholds_{};  // by PlannerMode; used for km, km/h and hm
+  int editedThreshold_ = -1;
   std::optional<int> handedSlot_;
   bool profileEdited_ = false;
   bool closed_ = false;
