@@ -1,0 +1,307 @@
+// The coordinate editor driven through its handlers on the offscreen platform.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <deque>
+#include <memory>
+
+#include "editors/ui/coordinate_editor.h"
+#include "editors/ui/point_table_view.h"
+#include "model/profile_file.h"
+#include "model/time_arithmetic.h"
+#include "model/workspace.h"
+#include "platform/scripted_prompter.h"
+
+namespace alt {
+namespace {
+
+struct EditorFixture : ::testing::Test {
+  std::unique_ptr<Workspace> ws = std::make_unique<Workspace>();
+  ScriptedPrompter prompter;
+  std::deque<std::optional<std::string>> answers;
+  std::vector<std::string> asked;
+  int redraws = 0;
+  bool sectionMode = false;
+  int altT = 80;
+
+  // Points at the given km and m, ten minutes apart, with a label on the second.
+  void load(std::initializer_list<std::pair<double, int>> points) {
+    int i = 0;
+    for (auto [km, m] : points) {
+      TDKPType& s = ws->profile.series;
+      s.Distance[i] = km;
+      s.Altitude[i] = m;
+      s.DaySeconds[i] = 36000 + 600 * i;
+      s.TimeText[i] = SecondsToClock(s.DaySeconds[i]);
+      s.Pulse[i] = static_cast<std::uint16_t>(120 + i);
+      s.Speed[i] = 20 + i;
+      ++i;
+    }
+    ws->profile.series.PointLabel[1] = "H\xfctte";  // Windows-1252, as in the files
+    ws->profile.LastIndex = i - 1;
+    ws->profile.header.TotalDistance = ws->profile.series.Distance[i - 1];
+    ws->options.Loaded = true;
+  }
+
+  std::unique_ptr<TFormDatenEingabe> open(int at = -1) {
+    CoordinateEditorHooks h;
+    h.profileChanged = [this] { ++redraws; };
+    h.altitudeJump = [this] { return altT; };
+    h.sectionMode = [this] { return sectionMode; };
+    h.ask = [this](const std::string& title, const std::string& prompt, const std::string&) {
+      asked.push_back(title + " | " + prompt);
+      auto a = answers.front();
+      answers.pop_front();
+      return a;
+    };
+    return std::make_unique<TFormDatenEingabe>(*ws, prompter, std::move(h), at);
+  }
+
+  static void key(QWidget* w, int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    QKeyEvent press(QEvent::KeyPress, k, m);
+    QApplication::sendEvent(w, &press);
+  }
+};
+
+TEST_F(EditorFixture, OpensAtThePointOfTheDoubleClick) {
+  load({{0, 500}, {2, 520}, {5, 560}});
+  auto e = open(2);
+  EXPECT_EQ(e->currentRow(), 2);
+  EXPECT_EQ(e->table().cell(1, kColComment), "Hütte");
+  EXPECT_EQ(e->statusText(), "Cursor in Spalte 5, Zeile 3");
+  auto none = open(-1);
+  EXPECT_EQ(none->table().rowCount(), 3);
+}
+
+TEST_F(EditorFixture, EmptyProfileOpensWithOneRow) {
+  ws->options.Loaded = false;
+  auto e = open();
+  ASSERT_EQ(e->table().rowCount(), 1);
+  EXPECT_EQ(e->table().cell(0, kColKm), "0");
+  EXPECT_EQ(e->table().cell(0, kColAltitude), "0");
+}
+
+TEST_F(EditorFixture, TypedDistanceIsLiftedAndTakenOver) {
+  load({{0, 500}, {4, 520}, {5, 560}, {9, 600}});
+  auto e = open();
+  e->setCurrent(2, kColKm);
+  ASSERT_TRUE(e->typeCell(2, kColKm, "1,5"));
+  EXPECT_EQ(e->table().cell(2, kColKm), "5,00");
+  ASSERT_TRUE(e->typeCell(3, kColComment, "Gipfel\tmit\nTab"));
+  e->UebernehmenClick();
+  EXPECT_DOUBLE_EQ(ws->profile.series.Distance[2], 5);
+  EXPECT_EQ(ws->profile.series.PointLabel[3], "Gipfel mit Tab");
+  EXPECT_EQ(redraws, 1);
+  EXPECT_TRUE(ws->options.Changed);
+}
+
+TEST_F(EditorFixture, EnterWalksTheRowAndAppendsAtTheEnd) {
+  load({{0, 500}, {1, 520}});
+  auto e = open();
+  e->setCurrent(1, kColAltitude);
+  key(e->view(), Qt::Key_Return);
+  EXPECT_EQ(e->currentColumn(), kColSurface);
+  e->setCurrent(1, kColComment);
+  key(e->view(), Qt::Key_Return);
+  ASSERT_EQ(e->table().rowCount(), 3);
+  EXPECT_EQ(e->currentRow(), 2);
+  EXPECT_EQ(e->currentColumn(), kColSpeed);
+  EXPECT_EQ(e->table().cell(2, kColKm), "2,00");
+  // Tab on the last cell of the last row appends too.
+  e->setCurrent(2, kColComment);
+  key(e->view(), Qt::Key_Tab);
+  EXPECT_EQ(e->table().rowCount(), 4);
+  // Shift+Enter takes over and closes.
+  key(e->view(), Qt::Key_Return, Qt::ShiftModifier);
+  EXPECT_EQ(e->result(), QDialog::Accepted);
+  EXPECT_EQ(ws->profile.LastIndex, 3);
+  EXPECT_TRUE(ws->options.Loaded);
+}
+
+TEST_F(EditorFixture, FullTableRefusesNewRows) {
+  TDKPType& s = ws->profile.series;
+  for (int i = 0; i < kProfileSlots; ++i) s.Distance[i] = i * 0.01;
+  ws->profile.LastIndex = kProfileSlots - 1;
+  ws->options.Loaded = true;
+  auto e = open();
+  e->setCurrent(kProfileSlots - 1, kColComment);
+  key(e->view(), Qt::Key_Return);
+  e->setCurrent(10, kColKm);
+  e->ZeileEinfuegenClick();
+  EXPECT_EQ(e->table().rowCount(), kProfileSlots);
+  ASSERT_EQ(prompter.messages.size(), 2u);
+  EXPECT_NE(prompter.lastText().find("25001"), std::string::npos);
+  e->OKClick();
+  EXPECT_EQ(ws->profile.LastIndex, kProfileSlots - 1);
+}
+
+TEST_F(EditorFixture, DeletingEveryRowLeavesOnePoint) {
+  load({{0, 500}, {2, 520}, {5, 560}});
+  auto e = open();
+  for (int i = 0; i < 4; ++i) {
+    e->setCurrent(0, kColKm);
+    e->ZeileLoeschenClick();
+  }
+  EXPECT_EQ(e->table().rowCount(), 1);
+  e->OKClick();
+  EXPECT_EQ(ws->profile.LastIndex, 0);
+  EXPECT_EQ(ws->profile.header.TotalDistance, 0);
+}
+
+TEST_F(EditorFixture, BulkFunctionsAskAndReport) {
+  load({{0, 500}, {2, 0}, {3, 0}, {5, 30}});
+  auto e = open();
+  e->NullhoehenFilternClick();
+  EXPECT_EQ(prompter.lastText(), "\r2 Nullhöhenwerte wurden neuberechnet.");
+  EXPECT_EQ(e->table().cell(2, kColAltitude), "500");
+
+  e->setCurrent(2, kColKm);
+  answers = {"1"};
+  e->KilometerKalibrierenClick();
+  EXPECT_EQ(asked.back(), "Kilometerwerte neukalibrieren | Alter Wert: 3,00.  -  Neuen Bezugswert eingeben: ");
+  EXPECT_EQ(e->table().cell(2, kColKm), "3,00");
+  EXPECT_NE(prompter.lastText().find("nicht abnehmen"), std::string::npos);
+
+  sectionMode = true;
+  e->KilometerKalibrierenClick();
+  EXPECT_EQ(prompter.lastText(), "\rFunktion im Seziermodus nicht möglich!\r\rBitte deaktivieren sie den Seziermodus!");
+  sectionMode = false;
+
+  answers = {"22,5"};
+  e->TempoFilternClick();
+  EXPECT_EQ(asked.back(), "Max-Tempo filtern (23,00 km/h) | Filterschwellenwert eingeben: ");
+  EXPECT_EQ(prompter.lastText(), "\rMax-Geschwindigkeit wurde an Schwellenwert (22,00 km/h) angepaßt .");
+  answers = {"90"};
+  e->TempoFilternClick();
+  EXPECT_EQ(prompter.lastText(), "\rSchwellenwert wurde nicht überschritten.");
+
+  e->setCurrent(3, kColAltitude);
+  answers = {"5000"};
+  e->EndhoehenAnpassungClick();
+  EXPECT_NE(prompter.lastText().find("ist zu groß"), std::string::npos);
+  answers = {std::nullopt};  // cancelled
+  e->HoehenKalibrierenClick();
+  EXPECT_EQ(e->table().cell(3, kColAltitude), "30");
+  answers = {"130"};
+  e->HoehenKalibrierenClick();
+  EXPECT_EQ(e->table().cell(3, kColAltitude), "130");
+
+  e->OKClick();
+  EXPECT_EQ(ws->profile.series.Altitude[1], 500);
+  EXPECT_EQ(ws->profile.series.Altitude[3], 130);
+  EXPECT_DOUBLE_EQ(ws->profile.header.MaxSpeed, 22);  // the filter lowers the maximum
+}
+
+TEST_F(EditorFixture, AltitudeJumpFollowsTheThreshold) {
+  load({{0, 500}, {1, 530}, {2, 620}, {3, 600}, {4, 750}});
+  auto e = open();
+  e->setCurrent(0, kColAltitude);
+  e->SpringeHoehensprung();
+  EXPECT_EQ(e->currentRow(), 2);
+  e->SpringeHoehensprung();
+  EXPECT_EQ(e->currentRow(), 4);
+  altT = 20;
+  e->setCurrent(0, kColAltitude);
+  e->SpringeHoehensprung();
+  EXPECT_EQ(e->currentRow(), 1);
+}
+
+TEST_F(EditorFixture, EditedTourSurvivesSaveAndLoad) {
+  load({{0, 500}, {2, 520}, {5, 560}, {7, 540}});
+  auto e = open();
+  e->setCurrent(1, kColKm);
+  e->ZeileLoeschenClick();                      // 0/3/5 km
+  e->typeCell(1, kColSurface, "3");
+  e->typeCell(2, kColSymbol, "12");
+  e->typeCell(2, kColComment, "Aussicht");
+  e->setCurrent(2, kColAltitude);
+  e->ZeileEinfuegenClick();
+  e->typeCell(2, kColKm, "4");
+  e->typeCell(2, kColAltitude, "575");
+  e->OKClick();
+
+  const std::string file = BuildProfileFile(ws->profile, {}, 0);
+  auto back = std::make_unique<TProfile>();
+  ASSERT_TRUE(ReadProfileBytes(file, *back).ok());
+  ASSERT_EQ(back->LastIndex, 3);
+  const TDKPType& s = back->series;
+  EXPECT_DOUBLE_EQ(s.Distance[1], 3);
+  EXPECT_DOUBLE_EQ(s.Distance[2], 4);
+  EXPECT_DOUBLE_EQ(s.Distance[3], 5);
+  EXPECT_EQ(s.Altitude[2], 575);
+  EXPECT_EQ(s.Surface[1], 3);
+  EXPECT_EQ(s.Symbol[3], 12);
+  EXPECT_EQ(s.PointLabel[3], "Aussicht");
+  EXPECT_EQ(s.TimeText[1], "10:20:00");  // times stay with their points
+  EXPECT_EQ(s.TimeText[3], "10:30:00");
+  EXPECT_EQ(back->header.MaxAltitude, 575);
+  EXPECT_DOUBLE_EQ(back->header.TotalDistance, 5);
+}
+
+TEST_F(EditorFixture, UndoAndRedoOfEditsAndOfTheTakeOver) {
+  load({{0, 500}, {2, 520}, {5, 560}});
+  const auto original = std::make_unique<TProfile>(ws->profile);
+  const bool changedBefore = ws->options.Changed;
+  auto e = open();
+  e->typeCell(2, kColAltitude, "700");
+  e->setCurrent(0, kColKm);
+  e->ZeileLoeschenClick();
+  EXPECT_EQ(e->table().rowCount(), 2);
+  e->undoStack().undo();
+  EXPECT_EQ(e->table().rowCount(), 3);
+  EXPECT_EQ(e->table().cell(2, kColAltitude), "700");
+  e->undoStack().undo();
+  EXPECT_EQ(e->table().cell(2, kColAltitude), "560");
+  e->undoStack().redo();
+  EXPECT_EQ(e->table().cell(2, kColAltitude), "700");
+
+  e->UebernehmenClick();
+  EXPECT_EQ(ws->profile.series.Altitude[2], 700);
+  EXPECT_EQ(ws->profile.header.MaxAltitude, 700);
+  const int redrawsAfterApply = redraws;
+  e->undoStack().undo();
+  EXPECT_EQ(ws->profile.series.Altitude[2], 560);
+  EXPECT_EQ(ws->profile.header.MaxAltitude, original->header.MaxAltitude);
+  EXPECT_EQ(ws->profile.series.PointLabel[1], original->series.PointLabel[1]);
+  EXPECT_EQ(ws->profile.LastIndex, original->LastIndex);
+  EXPECT_EQ(ws->options.Changed, changedBefore);
+  EXPECT_EQ(redraws, redrawsAfterApply + 1);
+  e->undoStack().redo();
+  EXPECT_EQ(ws->profile.series.Altitude[2], 700);
+  EXPECT_TRUE(ws->options.Changed);
+}
+
+TEST_F(EditorFixture, RestoreBringsBackTheTourAsOpened) {
+  load({{0, 500}, {2, 520}, {5, 560}});
+  auto e = open();
+  e->typeCell(1, kColAltitude, "900");
+  e->UebernehmenClick();
+  ASSERT_EQ(ws->profile.series.Altitude[1], 900);
+  e->UrzustandClick();
+  EXPECT_EQ(ws->profile.series.Altitude[1], 520);
+  EXPECT_EQ(e->table().cell(1, kColAltitude), "520");
+  EXPECT_EQ(e->currentColumn(), kColAltitude);
+  e->undoStack().undo();  // the restore is one step
+  EXPECT_EQ(ws->profile.series.Altitude[1], 900);
+  EXPECT_EQ(e->table().cell(1, kColAltitude), "900");
+}
+
+TEST_F(EditorFixture, CancelLeavesTheProfileUnlessTakenOverBefore) {
+  load({{0, 500}, {2, 520}, {5, 560}});
+  auto e = open();
+  e->typeCell(1, kColAltitude, "900");
+  e->AbbruchClick();
+  EXPECT_EQ(ws->profile.series.Altitude[1], 520);
+  EXPECT_FALSE(ws->options.Changed);
+
+  auto again = open();
+  again->typeCell(1, kColAltitude, "610");
+  again->UebernehmenClick();
+  again->typeCell(2, kColAltitude, "630");
+  again->AbbruchClick();
+  EXPECT_EQ(ws->profile.series.Altitude[2], 630);
+}
+
+}  // namespace
+}  // namespace alt
