@@ -12,12 +12,14 @@
 #include "chart/point_extras.h"
 #include "chart/profile_background.h"
 #include "chart/profile_fill.h"
+#include "chart/road_ribbon.h"
 #include "chart/zone_bands.h"
 
 namespace alt {
 namespace {
 
 constexpr int kPlainWhite = 14;
+constexpr int kSilverIndex = 6;
 
 // Few colours: no background gradient, and no picture behind a gradient or texture fill.
 const QImage* AdjustForLowColour(const ChartRequest& r, ChartColors& colors) {
@@ -29,12 +31,6 @@ const QImage* AdjustForLowColour(const ChartRequest& r, ChartColors& colors) {
   const int fill = colors.profileFillIndex;
   if (IsFillGradient(fill) || IsFillTexture(fill)) return nullptr;
   return r.backgroundPicture;
-}
-
-ChartViewState FlatView(const ChartViewState& view) {
-  ChartViewState flat = view;
-  flat.kind = ChartKind::Flat;
-  return flat;
 }
 
 // The symbol pictures are drawn on first use and kept for the thread's later charts: drawing them
@@ -103,9 +99,65 @@ void DrawSummaries(QPainter& painter, const ChartRequest& r, const ProfilePass& 
   if (!pass.layout().timeAxis) DrawPercentLabels(painter, pass);
 }
 
-void DrawFlatChart(QImage& image, const ChartRequest& r, const ChartViewState& view, ChartDrawing& out) {
+// The surface pass's visitor: the value rows follow the drawn points.
+PointVisitor ValueRowVisitor(QPainter& painter, const ChartRequest& r, const ProfilePass& pass) {
+  if (!r.hooks.valueRowPoint) return {};
+  return [&](int k) { r.hooks.valueRowPoint(painter, pass, k); };
+}
+
+void VisitPoints(const CoordinateBuffer& b, const PointVisitor& onPoint) {
+  if (!onPoint || b.empty()) return;
+  for (int k = b.first; k <= b.last; ++k) onPoint(k);
+}
+
+void DrawFlatBody(QPainter& painter, const ChartRequest& r, const ProfilePass& pass, const MarkerSprites& sprites) {
+  FillProfile(painter, pass);
+  Baseline(painter, pass.layout(), pass.colors().axis);
+  if (r.hooks.valueRowHeaders) r.hooks.valueRowHeaders(painter, pass);
+  DrawSurfacePass(painter, pass, ValueRowVisitor(painter, r, pass));
+  DrawAxes(painter, r, pass);
+  DrawPointExtras(painter, pass, sprites);
+  DrawCurveAxes(painter, pass.frame);
+  DrawGradientDiagramFrame(painter, pass.frame);
+  DrawSummaries(painter, r, pass, sprites);
+}
+
+// The comparison: no fill, the current tour in black, the second tour in blue over it, and the
+// comparison legend in place of the tour-info box and the legend.
+void DrawOverlayBody(QPainter& painter, const ChartRequest& r, const ProfilePass& pass, const MarkerSprites& sprites) {
+  Baseline(painter, pass.layout(), Qt::black);
+  DrawOverlayCurrentLine(painter, pass);
+  DrawAxes(painter, r, pass);
+  DrawPointExtras(painter, pass, sprites);
+  if (r.comparison) DrawComparisonTour(painter, pass, *r.comparison);
+  DrawCurveAxes(painter, pass.frame);
+  if (r.comparison) DrawComparisonLegend(painter, pass, *r.comparison);
+  DrawDistanceLines(painter, pass.frame);
+}
+
+void DrawThreeDBody(QPainter& painter, const ChartRequest& r, const ProfilePass& pass, const MarkerSprites& sprites) {
+  DrawRibbon(painter, pass);
+  DrawFrontFace(painter, pass);
+  if (r.hooks.valueRowHeaders) r.hooks.valueRowHeaders(painter, pass);
+  VisitPoints(pass.buffer, ValueRowVisitor(painter, r, pass));
+  DrawRibbonDepth(painter, pass);
+  DrawAxes(painter, r, pass);
+  DrawPointExtras(painter, pass, sprites);
+  DrawCurveAxes(painter, pass.frame);
+  DrawGradientDiagramFrame(painter, pass.frame);
+  DrawSummaries(painter, r, pass, sprites);
+}
+
+void DrawChart(QImage& image, const ChartRequest& r, ChartDrawing& out) {
+  const ChartViewState& view = r.view;
   ChartColors colors = ResolveChartColors(r.options);
   const QImage* picture = AdjustForLowColour(r, colors);
+  if (view.kind == ChartKind::Overlay) {
+    colors.background = QColor(0xC0, 0xC0, 0xC0);
+    colors.backgroundIndex = kSilverIndex;
+    picture = nullptr;
+  }
+  if (view.kind == ChartKind::ThreeD && r.lowColourDisplay) picture = nullptr;
   const ChartFonts fonts = ResolveChartFonts(r.options);
   const ChartLayout layout = computeLayout(r.options, FiguresFor(r.profile, view), view);
   const ChartFrame frame{layout, colors, fonts};
@@ -120,17 +172,11 @@ void DrawFlatChart(QImage& image, const ChartRequest& r, const ChartViewState& v
   DrawBackground(painter, image.size(), colors, picture);
   DrawZoneBands(painter, r.options, frame);
   BuildWithProgress(r, layout, buffer);
-  FillProfile(painter, pass);
-  Baseline(painter, layout, colors.axis);
-  if (r.hooks.valueRowHeaders) r.hooks.valueRowHeaders(painter, pass);
-  PointVisitor onPoint;
-  if (r.hooks.valueRowPoint) onPoint = [&](int k) { r.hooks.valueRowPoint(painter, pass, k); };
-  DrawSurfacePass(painter, pass, onPoint);
-  DrawAxes(painter, r, pass);
-  DrawPointExtras(painter, pass, sprites);
-  DrawCurveAxes(painter, frame);
-  DrawGradientDiagramFrame(painter, frame);
-  DrawSummaries(painter, r, pass, sprites);
+  switch (view.kind) {
+    case ChartKind::Flat: DrawFlatBody(painter, r, pass, sprites); break;
+    case ChartKind::Overlay: DrawOverlayBody(painter, r, pass, sprites); break;
+    case ChartKind::ThreeD: DrawThreeDBody(painter, r, pass, sprites); break;
+  }
 
   out.hasPoints = !buffer.empty();
   out.firstDistance = buffer.firstDistance;
@@ -148,7 +194,7 @@ ChartDrawing RenderChart(const ChartRequest& r) {
   try {
     QImage image(W, H, QImage::Format_RGB32);
     if (image.isNull()) return out;
-    DrawFlatChart(image, r, FlatView(r.view), out);
+    DrawChart(image, r, out);
     out.image = std::move(image);
   } catch (const std::bad_alloc&) {
     out = ChartDrawing{};

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "chart/chart_footer.h"
+#include "chart/comparison_chart.h"
 #include "chart/chart_view_state.h"
 #include "chart/profile_pass.h"
 #include "chart/profile_surfaces.h"
@@ -40,6 +41,8 @@ struct ChartRequest {
   // Told the index of every point of the first pass (the calling window's progress bar).
   std::function<void(int index)> progress;
   ChartHooks hooks;
+  // The second tour of the comparison overlay; without it the overlay shows the current tour alone.
+  const ComparisonTour* comparison = nullptr;
 };
 
 struct ChartDrawing {
@@ -56,9 +59,8 @@ struct ChartDrawing {
 // Pictures larger than this on either side are refused rather than allocated.
 inline constexpr int kMaxChartSide = 16384;
 
-// Draws the chart the view asks for. The distance and the time chart are drawn here; the 3D
-// chart and the comparison overlay are drawn as the flat chart until they have their own
-// passes. A failure gives a drawing without image.
+// Draws the chart the view asks for: the flat chart over distance or time, the comparison overlay
+// or the 3D chart. A failure gives a drawing without image.
 ChartDrawing RenderChart(const ChartRequest& request);
 
 // Hands a finished drawing to the window that shows it; a failed drawing is not handed over, so

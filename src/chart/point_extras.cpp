@@ -10,7 +10,8 @@
 namespace alt {
 namespace {
 
-constexpr int kSymbolLift = 14;  // a comment's guide line starts above the point's symbol
+constexpr int kSymbolLift = 14;
+constexpr int kRibbonRise = 20;  // a comment's guide line starts above the point's symbol
 
 QString FromRecord(const std::string& bytes) { return QString::fromStdString(cp1252ToUtf8(bytes)); }
 
@@ -25,12 +26,14 @@ std::vector<PointComment> PointComments(const ProfilePass& pass) {
   const ChartLayout& l = pass.layout();
   const TDKPType& s = pass.profile.series;
   const int top = CommentTop(l);
+  // the 3D chart's road rises 20 px into the depth; its comments stand above it
+  const int textLift = l.kind == ChartKind::ThreeD ? kRibbonRise : 0;
   ForEachExtrasPoint(pass.buffer, [&](int k) {
     if (!CommentVisible(s.PointLabel[k])) return;
     const int x = pass.buffer.x[k];
     const int h = HeightAboveStart(l, s.Altitude[k]);
     const int lift = SymbolDrawable(s.Symbol[k]) ? kSymbolLift : 0;
-    comments.push_back({k, FromRecord(s.PointLabel[k]), QPoint(x - 4, top - 15), QPoint(x, l.y0 - 2 - h - lift),
+    comments.push_back({k, FromRecord(s.PointLabel[k]), QPoint(x - 4, top - 15 - textLift), QPoint(x, l.y0 - 2 - h - lift),
                         QPoint(x, top)});
   });
   return comments;
