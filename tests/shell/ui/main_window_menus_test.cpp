@@ -75,12 +75,19 @@ TEST_F(MainWindowMenus, ShowsTheCommandsThatExistAndNoEntriesOfLaterWindows) {
                               "Berg&leistungskalkulator...",
                               "&Herzzonenkalkulator...",
                               "&?",
+                              "&Inhalt...",
+                              "Thema &Suchen...",
+                              "&Hilfe benutzen...",
+                              "Tastaturbele&gung",
+                              "&FAQ",
+                              "&Erste Schritte Assistent...",
+                              "&Tip des Tages...",
                               "Syste&minfo...",
                               "&About..."})
     EXPECT_TRUE(shown.contains(QString::fromUtf8(caption))) << caption;
   // Windows of later work are not offered as dead entries, nor a tool that is not installed.
   for (const char* caption : {"&Tourendaten...", "Koordinaten&editor...", "&Grundeinstellungen...",
-                              "&Drucken", "E&xport", "&Erste Schritte Assistent...", "&Gearmorechner...", "Diagra&mm"})
+                              "&Drucken", "E&xport", "&Gearmorechner...", "Diagra&mm"})
     EXPECT_FALSE(shown.contains(QString::fromUtf8(caption))) << caption;
 }
 
