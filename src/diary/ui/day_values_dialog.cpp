@@ -7,22 +7,18 @@
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
+#include <QPixmap>
 #include <QSpinBox>
 
 #include "diary/balance_sums.h"
 #include "diary/ui/qt_text.h"
+#include "diary/ui/step_spin_box.h"
 #include "platform/number_format.h"
 #include "platform/prompter.h"
 
 namespace alt {
 namespace {
-
-QDoubleSpinBox* decimal(QWidget* parent, double lo, double hi, int decimals) {
-  auto* box = new QDoubleSpinBox(parent);
-  box->setRange(lo, hi);
-  box->setDecimals(decimals);
-  return box;
-}
 
 QSpinBox* whole(QWidget* parent, int lo, int hi) {
   auto* box = new QSpinBox(parent);
@@ -30,10 +26,27 @@ QSpinBox* whole(QWidget* parent, int lo, int hi) {
   return box;
 }
 
-// Index 0..5 or "keine Angabe" (10).
-QComboBox* choices(QWidget* parent, std::string (*text)(int)) {
+// The pictures of the six weather and mood choices.
+const char* const kWeatherPictures[6] = {"☀", "⛅", "☁", "☂", "❄", "⌂"};
+const char* const kMoodPictures[6] = {"☺", "☺", "•", "☹", "☹", "✚"};
+const QColor kWeatherColours[6] = {QColor(230, 160, 0), QColor(150, 150, 60), QColor(110, 110, 130),
+                                   QColor(40, 90, 200),  QColor(90, 160, 230), QColor(120, 80, 40)};
+const QColor kMoodColours[6] = {QColor(0, 160, 0), QColor(120, 190, 0), QColor(120, 120, 120),
+                                QColor(230, 150, 0), QColor(220, 60, 0), QColor(200, 0, 0)};
+
+QIcon picture(const char* glyph, const QColor& colour) {
+  QPixmap pixmap(16, 16);
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  p.setPen(colour);
+  p.drawText(pixmap.rect(), Qt::AlignCenter, QString::fromUtf8(glyph));
+  return QIcon(pixmap);
+}
+
+// Index 0..5 with its picture, or "keine Angabe" (10).
+QComboBox* choices(QWidget* parent, std::string (*text)(int), const char* const* pictures, const QColor* colours) {
   auto* box = new QComboBox(parent);
-  for (int i = 0; i <= 5; ++i) box->addItem(FromUtf8(text(i)), i);
+  for (int i = 0; i <= 5; ++i) box->addItem(picture(pictures[i], colours[i]), FromUtf8(text(i)), i);
   box->addItem("keine Angabe", int(kNotGiven));
   return box;
 }
@@ -80,9 +93,12 @@ void TFormWerteanp::build() {
   auto* form = new QFormLayout(this);
   comment_ = new QLineEdit(this);
   comment_->setMaxLength(static_cast<int>(kCommentCapacity));
-  distance_ = decimal(this, 0, 9999, 2);
-  climb_ = whole(this, 0, 99999);
-  speed_ = decimal(this, 0, 999, 2);
+  distance_ = new StepSpinBox(StepField::Distance, 0, 9999, 2, this);
+  distance_->setObjectName("distance");
+  climb_ = new StepSpinBox(StepField::Climb, 0, 99999, 0, this);
+  climb_->setObjectName("climb");
+  speed_ = new StepSpinBox(StepField::Speed, 0, 999, 2, this);
+  speed_->setObjectName("speed");
   pulse_ = whole(this, 0, 65535);
   duration_ = new QLineEdit(this);
   duration_->setInputMask("99:99:99");
@@ -96,11 +112,15 @@ void TFormWerteanp::build() {
   connect(duration_, &QWidget::customContextMenuRequested, hours, [this, hours](const QPoint& at) {
     hours->exec(duration_->mapToGlobal(at));
   });
-  temperature_ = decimal(this, -40, 60, 1);
-  weather_ = choices(this, WeatherText);
-  weight_ = decimal(this, 0, 300, 1);
+  temperature_ = new StepSpinBox(StepField::Temperature, -40, 60, 1, this);
+  temperature_->setObjectName("temperature");
+  weather_ = choices(this, WeatherText, kWeatherPictures, kWeatherColours);
+  weather_->setObjectName("weather");
+  weight_ = new StepSpinBox(StepField::Weight, 0, 300, 1, this);
+  weight_->setObjectName("weight");
   resting_ = whole(this, 0, 255);
-  mood_ = choices(this, MoodText);
+  mood_ = choices(this, MoodText, kMoodPictures, kMoodColours);
+  mood_->setObjectName("mood");
   overtraining_ = new QCheckBox("Übertrainingsmarker", this);
   supercompensation_ = new QCheckBox("Superkompensationsmarker", this);
   event1_ = new QCheckBox("Ereignismarker1", this);

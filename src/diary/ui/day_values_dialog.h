@@ -42,8 +42,9 @@ class TFormWerteanp : public QDialog {
   std::string profileFile_;
 
   QLineEdit *comment_ = nullptr, *duration_ = nullptr;
-  QDoubleSpinBox *distance_ = nullptr, *speed_ = nullptr, *temperature_ = nullptr, *weight_ = nullptr;
-  QSpinBox *climb_ = nullptr, *pulse_ = nullptr, *resting_ = nullptr;
+  QDoubleSpinBox *distance_ = nullptr, *speed_ = nullptr, *temperature_ = nullptr, *weight_ = nullptr,
+                 *climb_ = nullptr;
+  QSpinBox *pulse_ = nullptr, *resting_ = nullptr;
   QComboBox *weather_ = nullptr, *mood_ = nullptr;
   QCheckBox *overtraining_ = nullptr, *supercompensation_ = nullptr, *event1_ = nullptr, *event2_ = nullptr;
 };

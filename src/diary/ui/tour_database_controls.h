@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -47,6 +48,7 @@ struct TFormTourenDaten::Controls {
   QLineEdit* newName = nullptr;
   QComboBox* deleteChooser = nullptr;
   QPushButton* repair = nullptr;
+  QProgressBar* temperatureGauge = nullptr;
 
   // "Touren-Browser"
   QLineEdit *bFile = nullptr, *bDate = nullptr, *bDuration = nullptr, *bName = nullptr, *bDistance = nullptr,

@@ -32,9 +32,10 @@ void TFormTourenDaten::buildLogviewPage() {
   auto* send = new QPushButton("&Senden", page);
   auto* remove = new QPushButton("Löschen", page);
   auto* save = new QPushButton("Liste Sichern", page);
+  auto* report = new QPushButton("&Report", page);
   auto* buttons = new QHBoxLayout;
   for (QWidget* w : {static_cast<QWidget*>(c_->allDatabases), static_cast<QWidget*>(load),
-                     static_cast<QWidget*>(send), static_cast<QWidget*>(remove), static_cast<QWidget*>(save),
+                     static_cast<QWidget*>(send), static_cast<QWidget*>(remove), static_cast<QWidget*>(save), static_cast<QWidget*>(report),
                      static_cast<QWidget*>(c_->gridPosition)}) {
     buttons->addWidget(w);
   }
@@ -52,6 +53,7 @@ void TFormTourenDaten::buildLogviewPage() {
   connect(send, &QPushButton::clicked, this, [this, selected] { LogviewSendenClick(selected()); });
   connect(remove, &QPushButton::clicked, this, [this, selected] { LogviewLoeschenClick(selected()); });
   connect(save, &QPushButton::clicked, this, [this] { ListeSichernClick(); });
+  connect(report, &QPushButton::clicked, this, [this] { printWithDialog(false); });
   c_->grid->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(c_->grid, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
     const QModelIndex i = c_->grid->indexAt(at);

@@ -52,6 +52,7 @@ std::unique_ptr<QMenu> TFormTourenDaten::CreateLogviewMenu(int viewRow) {
   });
   menu->addSeparator();
   menu->addAction("Liste Sichern", this, [this] { ListeSichernClick(); });
+  menu->addAction("&Report", this, [this] { printWithDialog(false); });
   return menu;
 }
 

@@ -52,7 +52,14 @@ void TFormTourenDaten::buildTotalsPage() {
   c_->totMinTemperature = totalField(form, page, "Min-Temp.", "totMinTemperature");
   c_->totMaxTemperature = totalField(form, page, "Max-Temp.", "totMaxTemperature");
 
+  c_->temperatureGauge = new QProgressBar(page);
+  c_->temperatureGauge->setObjectName("temperatureGauge");
+  c_->temperatureGauge->setRange(-40, 60);
+  c_->temperatureGauge->setFormat("%v °C");
+  c_->temperatureGauge->hide();
+  form->addRow("", c_->temperatureGauge);
   auto* change = new QPushButton("&Ändern", page);
+  auto* report = new QPushButton("&Report", page);
   c_->repair = new QPushButton("Reparieren", page);
   c_->newName = new QLineEdit(page);
   c_->newName->setObjectName("newName");
@@ -67,6 +74,7 @@ void TFormTourenDaten::buildTotalsPage() {
   auto* row = new QHBoxLayout;
   row->addWidget(change);
   row->addWidget(c_->repair);
+  row->addWidget(report);
   layout->addLayout(row);
   auto* newRow = new QHBoxLayout;
   newRow->addWidget(new QLabel("&Neue Datensatzdatei anlegen", page));
@@ -82,6 +90,7 @@ void TFormTourenDaten::buildTotalsPage() {
 
   connect(change, &QPushButton::clicked, this, [this] { GesamtAendernClick(); });
   connect(c_->repair, &QPushButton::clicked, this, [this] { ReparierenClick(); });
+  connect(report, &QPushButton::clicked, this, [this] { printWithDialog(true); });
   connect(create, &QPushButton::clicked, this, [this] { NeueDatensatzdateiClick(c_->newName->text().toStdString()); });
   connect(drop, &QPushButton::clicked, this,
           [this] { DatensatzdateiLoeschenClick(c_->deleteChooser->currentText().toStdString()); });

@@ -124,6 +124,7 @@ void TFormTourenDaten::showTotals() {
       {c_->totMinTemperature, &t.MinTemperature}, {c_->totMaxTemperature, &t.MaxTemperature},
   };
   for (const auto& [edit, text] : fields) edit->setText(FromUtf8(*text));
+  showTemperatureGauge();
 }
 
 }  // namespace alt

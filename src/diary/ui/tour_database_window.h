@@ -116,6 +116,11 @@ class TFormTourenDaten : public QDialog {
   void DatensatzdateiLoeschenClick(const std::string& name);
   void ReparierenClick();
   void GesamtAendernClick();
+  // "&Report" of "Gesamtdaten" and of the log grid: the report as printed.
+  QString TotalsReportHtml() const;
+  bool PrintTotalsReport(QPrinter& printer);
+  QString LogReportHtml() const;
+  bool PrintLogReport(QPrinter& printer);
 
   // ---- "Touren-Browser" ----
   void FirstClick();
@@ -198,6 +203,8 @@ class TFormTourenDaten : public QDialog {
   void writeLayout();
   void openCurrent(bool validate);
   void showTotals();
+  void showTemperatureGauge();
+  void printWithDialog(bool totals);
   void showRecord();
   void applyStep(const struct NavStep& step, bool fromSearch = false);
   int fileRecords() const;

@@ -83,6 +83,7 @@ void TFormMain::openDatabaseWindow(int page, bool withExchange) {
   s.linkMap = databaseHooks_.linkMap;
   s.showMap = databaseHooks_.showMap;
   s.openFolderSettings = databaseHooks_.openFolderSettings;
+  s.showMonthChart = databaseHooks_.showMonthChart;
   s.loadProfile = [this](const fs::path& path) { return AskToSaveChanges(ws_, prompter_) && loadFrom(path, true); };
   s.overlayProfile = [this](const fs::path& path) {
     if (!ws_.options.Loaded) return false;

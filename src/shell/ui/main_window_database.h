@@ -17,6 +17,8 @@ struct MainDatabaseHooks {
   std::function<bool(const std::filesystem::path& mapPicture)> linkMap;
   // Shows a map picture on the page "Karte" of the database window.
   std::function<void(const std::filesystem::path& mapPicture)> showMap;
+  // The month chart of a year balance file in the chart area (a click on a planner month).
+  std::function<void(const std::filesystem::path& yearFile, int month)> showMonthChart;
   // The settings dialog on its folder page only.
   std::function<void()> openFolderSettings;
   // "Springe zur Position": the text typed, nullopt when cancelled.
