@@ -17,7 +17,8 @@ TEST(SettingsForm, FillThenApplyChangesNothing) {
   o.SF = 0.25;
   o.XSkala = 2.5;
   const TOptions before = o;
-  const SettingsForm form = FillForm(o, {});
+  // The curve boxes as the main window shows the stored curves.
+  const SettingsForm form = FillForm(o, {true, true, true, false, false, false, false});
   ASSERT_EQ(ValidateForm(form), std::nullopt);
   ApplyForm(form, form, o);
   EXPECT_EQ(o, before);

@@ -184,8 +184,12 @@ bool TFormPagesDlg::checked(const std::string& k) const {
 int TFormPagesDlg::choice(const std::string& k) const { return collectForm().choiceOf(k, -1); }
 
 void TFormPagesDlg::showForm(const SettingsForm& form) {
+  // Filling is no edit: the zone limits must not mark a recompute here.
   for (const auto& [k, text] : form.text)
-    if (field(k)) setFieldText(k, q(text));
+    if (QWidget* w = field(k)) {
+      const QSignalBlocker quiet(w);
+      setFieldText(k, q(text));
+    }
   for (const auto& [k, on] : form.check)
     if (auto* box = findChild<QCheckBox*>(q(k))) {
       const QSignalBlocker quiet(box);
