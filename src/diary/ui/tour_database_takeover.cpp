@@ -23,6 +23,10 @@ QLineEdit* field(QFormLayout* form, QWidget* parent, const char* caption, const 
 
 QString number(double v, int decimals) { return FromUtf8(formatFixed(v, decimals)); }
 
+constexpr char kUnsavedMapText[] =
+    "Importierte Profildaten müssen erst gespeichert werden, bevor sie mit einer Karte verknüpft werden können.";
+constexpr char kMapExistsQuestion[] = "\rKarten-JPG existiert bereits. Soll es überschrieben werden?";
+
 // A field that is left empty counts as 0; a field that is no number keeps the value it had.
 template <typename T>
 void takeNumber(const QLineEdit* edit, T& target) {
@@ -79,6 +83,10 @@ void TFormTourenDaten::buildTakeoverPage() {
   buttons->addWidget(c_->takeover);
   buttons->addWidget(c_->preview);
   buttons->addWidget(calendar);
+  auto* map = new QPushButton("&Karte ", page);
+  map->setObjectName("mapLink");
+  buttons->addWidget(map);
+  connect(map, &QPushButton::clicked, this, [this] { KarteClick(); });
   auto* layout = new QVBoxLayout(page);
   layout->addLayout(form);
   layout->addLayout(buttons);
@@ -217,6 +225,20 @@ bool TFormTourenDaten::IsbnLeft() {
   }
   ws_.profile.header.MapIsbn = isbn;
   return true;
+}
+
+bool TFormTourenDaten::KarteClick() {
+  std::error_code ec;
+  const std::filesystem::path saved(ws_.options.FullPath);
+  std::string ext = saved.extension().string();
+  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (!ws_.options.Loaded || ext != ".alp" || !std::filesystem::is_regular_file(saved, ec)) {
+    prompter_.info(kUnsavedMapText);
+    return false;
+  }
+  const std::string profile = saved.filename().string();
+  if (store().MapPicture(profile) && prompter_.confirm(kMapExistsQuestion) != BtnYes) return false;
+  return s_.linkMap && s_.linkMap(ws_.options.folders.map / MapPictureName(profile));
 }
 
 bool TFormTourenDaten::TakeoverEnabled() const {

@@ -108,6 +108,9 @@ class TFormTourenDaten : public QDialog {
   void TakeoverFieldsToHeader();
   void SpeedLeft();     // "ø-S&peed" left: a missing distance derived from the speed
   void DistanceLeft();  // "Di&stanz" left: a missing speed derived from the distance
+  // "&Karte ": links a map picture to the saved profile through the picture chooser; true when
+  // one was stored.
+  bool KarteClick();
   // ---- "Karte" ----
   bool IsbnLeft();      // false when the ISBN of a named map is not valid (message shown)
 
