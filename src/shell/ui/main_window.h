@@ -135,6 +135,11 @@ class TFormMain : public QMainWindow, public StartupView {
   bool runFirstStepsAction(FirstStepsAction action);
   // F7: the current profile saved at once as "000_ConcateFile.alp" in the profile folder.
   void SaveConcateFile();
+  // main_window_editors.cpp: the coordinate editor (at a point; −1 chooses no row) and the
+  // percent-marker list.
+  void Koordinateneditor1Click();
+  void openCoordinateEditor(int pointIndex);
+  void Prozentwerteliste1Click();
   // main_window_devices.cpp: "Inter&face Einlesen", the raw-data windows, the service functions
   // and the firmware update.
   void InterfaceEinlesen1Click();
@@ -200,6 +205,10 @@ class TFormMain : public QMainWindow, public StartupView {
   void showChartFullScreen(bool fitted);
   void updateCommandStates();
   void updatePasteState();
+  // main_window_editors.cpp
+  void buildEditorCommands(QMenu* menu);
+  void updateEditorStates();
+  void editorWroteProfile();
   // main_window_toolbars.cpp
   void buildMainToolBar();
   QWidget* buildStretchBox();

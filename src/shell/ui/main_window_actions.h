@@ -23,6 +23,8 @@ struct MainActions {
   QAction* quit = nullptr;
   // "&Bearbeiten"
   QAction* reverse = nullptr;
+  QAction* coordinateEditor = nullptr;  // "Koordinaten&editor..."
+  QAction* markerListMenu = nullptr;    // "&Prozentwerteliste..."
   QAction* copy = nullptr;
   QAction* paste = nullptr;
   // "&Einstellungen"

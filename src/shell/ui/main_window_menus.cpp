@@ -78,6 +78,7 @@ void TFormMain::buildEditMenu() {
   QMenu* m = menuBar()->addMenu("&Bearbeiten");
   m->setObjectName("BearbeitenMenu");
   a_.reverse = named(m->addAction("&Invertieren", this, &TFormMain::Invertieren1Click), "Invertieren1");
+  buildEditorCommands(m);
   m->addSeparator();
   a_.copy = named(m->addAction("&Kopieren", this, &TFormMain::Kopieren1Click), "Kopieren1");
   a_.copy->setIcon(GlyphIcon("⊡"));
@@ -251,17 +252,9 @@ void TFormMain::buildDisplayActions() {
                               ws_.options.ZTyp);
   a_.pageBack = make("Zurückblättern", "Zurueckblaettern1", "◀", [this, &c] { applyEffects(c.pagePrevious()); });
   a_.pageForward = make("Vorblättern", "Vorblaettern1", "▶", [this, &c] { applyEffects(c.pageNext()); });
-  // The percent-marker list comes later; until then its button holds its place in the bar but is
-  // not offered.
-  auto later = [this](const char* caption, const char* name, const char* glyph) {
-    QAction* action = new QAction(GlyphIcon(QString::fromUtf8(glyph)), QString::fromUtf8(caption), this);
-    action->setObjectName(name);
-    action->setVisible(false);
-    return action;
-  };
   a_.curveScaling = make("Kurvenskalierung", "Kurvenskalierung1", "↕", [this] { Kurvenskalierung1Click(); });
   a_.unzoom = make("Unzoom", "Unzoom1", "⤢", [this, &c] { applyEffects(c.unzoom()); });
-  a_.markerList = later("Prozentwerteliste", "Prozentwerteliste1", "%");
+  a_.markerList = make("Prozentwerteliste", "Prozentwerteliste1", "%", [this] { Prozentwerteliste1Click(); });
   a_.firstPage = make("Seitenanfang", "Seitenanfang1", "|◀", [this, &c] { applyEffects(c.pageFirst()); });
   a_.lastPage = make("Seitenende", "Seitenende1", "▶|", [this, &c] { applyEffects(c.pageLast()); });
   a_.growPicture =
@@ -300,6 +293,7 @@ std::unique_ptr<QMenu> TFormMain::createChartContextMenu() {
   section->setCheckable(true);
   section->setChecked(a_.section->isChecked());
   section->setEnabled(a_.section->isEnabled());
+  menu.addAction("Prozentwerteliste", a_.markerList, &QAction::trigger)->setEnabled(a_.markerList->isEnabled());
   menu.addSeparator();
   menu.addAction("Intensitätszonen", a_.intensityZones, &QAction::trigger)->setEnabled(a_.intensityZones->isEnabled());
   menu.addAction("Zwischenzeiten", a_.splitTimes, &QAction::trigger)->setEnabled(a_.splitTimes->isEnabled());
@@ -338,6 +332,7 @@ void TFormMain::updateCommandStates() {
     a->setEnabled(loaded && e.pageMoves);
   a_.overlayOff->setEnabled(loaded && e.overlayOff);
   a_.markerList->setEnabled(loaded && e.markerList);
+  updateEditorStates();
   a_.threeD->setChecked(commands_->display().threeD);
   a_.heartZones->setChecked(view_.zoneMode);
   const std::filesystem::path& base = ws_.options.folders.base;

@@ -19,6 +19,7 @@ void TFormMain::buildMouseTools() {
   c.contextMenu = [this](const QPoint& globalPos, const ContextMenuCaptions&) { showChartContextMenu(globalPos); };
   c.zoom = [this](const ZoomRequest& request) { applyEffects(commands_->applyZoom(request)); };
   c.rebuild = [this] { rebuildChart(); };
+  c.openEditor = [this](const EditorTarget& target) { openCoordinateEditor(target.pointIndex); };
   c.stretchStep = [this](double delta, bool) { applyEffects(commands_->stretchStep(delta)); };
   c.overlayStep = [this](int direction) {
     applyEffects(commands_->overlayStep(stepKey_, OverlayStepInput::Wheel, direction));
