@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "editors/point_write_back.h"
+#include "editors/ui/code_delegate.h"
 #include "editors/ui/editor_undo.h"
 #include "editors/ui/point_table_model.h"
 #include "editors/ui/point_table_view.h"
@@ -57,6 +58,8 @@ void TFormDatenEingabe::buildWidgets() {
   view_->setModel(model_);
   const int widths[kPointColumns] = {45, 40, 40, 64, 64, 64, 45, 45, 284};
   for (int c = 0; c < kPointColumns; ++c) view_->setColumnWidth(c, widths[c]);
+  view_->setItemDelegateForColumn(kColSurface, new CodeDelegate(kSurfaceCodes, view_));
+  view_->setItemDelegateForColumn(kColSymbol, new CodeDelegate(kSymbolCodes, view_));
   view_->advance = [this](bool tab) { advance(tab); };
   view_->shiftEnter = [this] { OKClick(); };
   connect(view_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { currentMoved(); });

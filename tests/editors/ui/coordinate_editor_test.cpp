@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QStyleOptionViewItem>
 #include <QKeyEvent>
 #include <deque>
 #include <memory>
@@ -72,6 +74,28 @@ TEST_F(EditorFixture, OpensAtThePointOfTheDoubleClick) {
   EXPECT_EQ(e->statusText(), "Cursor in Spalte 5, Zeile 3");
   auto none = open(-1);
   EXPECT_EQ(none->table().rowCount(), 3);
+}
+
+TEST_F(EditorFixture, CodeListsOfferOnlyKnownCodes) {
+  load({{0, 500}, {2, 520}});
+  auto e = open();
+  struct Case {
+    int column;
+    int entries;
+    QString last;
+  } cases[] = {{kColSurface, 5, "4"}, {kColSymbol, 43, "42"}};
+  for (const Case& c : cases) {
+    const QModelIndex at = e->view()->model()->index(1, c.column);
+    QAbstractItemDelegate* d = e->view()->itemDelegateForColumn(c.column);
+    std::unique_ptr<QWidget> editor(d->createEditor(e->view()->viewport(), QStyleOptionViewItem(), at));
+    auto* box = qobject_cast<QComboBox*>(editor.get());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->count(), c.entries);
+    EXPECT_EQ(box->itemText(box->count() - 1), c.last);
+    box->setCurrentIndex(box->count() - 1);
+    d->setModelData(box, e->view()->model(), at);
+    EXPECT_EQ(e->table().cell(1, c.column), c.last.toStdString());
+  }
 }
 
 TEST_F(EditorFixture, EmptyProfileOpensWithOneRow) {

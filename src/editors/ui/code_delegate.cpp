@@ -1,0 +1,26 @@
+#include "editors/ui/code_delegate.h"
+
+#include <QComboBox>
+
+namespace alt {
+
+CodeDelegate::CodeDelegate(int highestCode, QObject* parent) : QStyledItemDelegate(parent), highest_(highestCode) {}
+
+QWidget* CodeDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const {
+  auto* box = new QComboBox(parent);
+  box->addItem("-");
+  for (int code = 1; code <= highest_; ++code) box->addItem(QString::number(code));
+  return box;
+}
+
+void CodeDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+  auto* box = static_cast<QComboBox*>(editor);
+  const int at = box->findText(index.data(Qt::EditRole).toString());
+  box->setCurrentIndex(at >= 0 ? at : 0);
+}
+
+void CodeDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
+  model->setData(index, static_cast<QComboBox*>(editor)->currentText(), Qt::EditRole);
+}
+
+}  // namespace alt
