@@ -9,7 +9,7 @@
 int main(int argc, char** argv) {
   // Drawing a chart needs fonts, and fonts need a graphical application; it draws off screen.
   const alt::CliLine line = alt::SplitGlobalOptions(std::vector<std::string>(argv + 1, argv + argc));
-  const bool draws = !line.args.empty() && line.args.front() == "render";
+  const bool draws = !line.args.empty() && (line.args.front() == "render" || line.args.front() == "export");
   if (draws && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   std::unique_ptr<QCoreApplication> app =
       draws ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);

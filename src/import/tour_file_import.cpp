@@ -7,7 +7,10 @@
 #include <system_error>
 
 #include "import/import_commit.h"
+#include "import/fit_conversion.h"
+#include "import/gpx_reader.h"
 #include "import/morvidane_reader.h"
+#include "import/tcx_reader.h"
 #include "import/text_export_reader.h"
 #include "import/tour_import_messages.h"
 #include "import/xt_text_reader.h"
@@ -15,6 +18,7 @@
 #include "model/file_helpers.h"
 #include "model/profile_file.h"
 #include "platform/atomic_file.h"
+#include "platform/qt_process_runner.h"
 
 namespace alt {
 namespace {
@@ -64,6 +68,8 @@ TourReadResult runReader(TourFileKind kind, std::string_view bytes, TProfile& st
     case TourFileKind::Morvidane: return ReadMorvidaneTour(bytes, staged, s.decode, host);
     case TourFileKind::TextExport: return ReadTextExport(bytes, staged, s, host);
     case TourFileKind::XTTextExport: return ReadXTTextExport(bytes, staged, s.decode, host);
+    case TourFileKind::Gpx: return ReadGpxTour(bytes, staged, s, host);
+    case TourFileKind::Tcx: return ReadTcxTour(bytes, staged, s, host);
     default: return TourReadResult{};
   }
 }
@@ -72,6 +78,8 @@ const char* failureText(TourFileKind kind) {
   switch (kind) {
     case TourFileKind::Morvidane: return kMorvidaneFailedText;
     case TourFileKind::XTTextExport: return kXTExportFailedText;
+    case TourFileKind::Gpx: return kGpxFailedText;
+    case TourFileKind::Tcx: return kTcxFailedText;
     default: return kTextExportFailedText;
   }
 }
@@ -90,6 +98,10 @@ bool reportFailure(TourFileKind kind, const TourReadResult& r, Prompter& prompte
     case TourReadStatus::OldVersion: showError(prompter, kOldMorvidaneText); return true;
     case TourReadStatus::NoData:
       if (kind == TourFileKind::XTTextExport) return false;
+      if (kind == TourFileKind::Gpx || kind == TourFileKind::Tcx) {
+        showError(prompter, kNoTrackText);
+        return true;
+      }
       break;
     case TourReadStatus::Damaged: break;
   }
@@ -116,7 +128,37 @@ void finishProfile(Workspace& ws, const fs::path& name, std::uint8_t sourceCode)
   o.SaveToDialogFile = false;
 }
 
+// A FIT file becomes GPX through gpsbabel; without it the person learns which package to install.
+TourImportResult importFit(Workspace& ws, const fs::path& file, const Clock& clock, Prompter& prompter,
+                           TourFileHost& host, ImportStaging& staging) {
+  TourImportResult told;
+  told.kind = TourFileKind::Fit;
+  told.told = true;
+  std::string gpx;
+  switch (ConvertFitToGpx(file, host.Processes(), gpx)) {
+    case FitConversion::NotInstalled:
+      showError(prompter, kFitNeedsGpsbabelText);
+      return told;
+    case FitConversion::Failed:
+      showError(prompter, kFitFailedText);
+      return told;
+    case FitConversion::Ok: break;
+  }
+  if (TourFileKindOfContent(gpx) != TourFileKind::Gpx) {
+    showError(prompter, kFitFailedText);
+    return told;
+  }
+  TourImportResult result = ImportTourBytes(ws, gpx, file, clock, prompter, host, staging);
+  result.kind = TourFileKind::Fit;
+  return result;
+}
+
 }  // namespace
+
+ProcessRunner& TourFileHost::Processes() {
+  static QtProcessRunner runner;
+  return runner;
+}
 
 TourReadSettings TourReadSettingsFrom(const TOptions& options, const Date& today) {
   TourReadSettings s;
@@ -130,6 +172,7 @@ TourFileKind TourFileKindOfName(const fs::path& name) {
   const std::string ext = lowerExtension(name);
   if (ext == ".zip") return TourFileKind::Archive;
   if (ext == ".dat" || ext == ".daz") return TourFileKind::ZelRawData;
+  if (ext == ".fit") return TourFileKind::Fit;
   return TourFileKind::Unknown;
 }
 
@@ -140,6 +183,8 @@ TourFileKind TourFileKindOfContent(std::string_view bytes) {
     return TourFileKind::TextExport;
   if (startsWith(line, kXTTextMark)) return TourFileKind::XTTextExport;
   if (line.find(kProfileMagic) != std::string::npos || isPackedProfile(bytes)) return TourFileKind::ProfileFile;
+  if (LooksLikeGpx(bytes)) return TourFileKind::Gpx;
+  if (LooksLikeTcx(bytes)) return TourFileKind::Tcx;
   return TourFileKind::Unknown;
 }
 
@@ -203,6 +248,9 @@ TourImportResult ImportTourFile(Workspace& ws, const fs::path& file, const Clock
   if (byName == TourFileKind::ZelRawData)
     return handOn(IsZipFile(file) ? TourFileKind::XTRawData : TourFileKind::ZelRawData, file, host);
   TourImportResult told;
+  std::error_code missing;
+  if (byName == TourFileKind::Fit && fs::is_regular_file(file, missing))
+    return importFit(ws, file, clock, prompter, host, staging);
   told.told = true;
   std::error_code ec;
   if (!fs::exists(file, ec)) {

@@ -9,6 +9,8 @@
 //     begins "Zeit:" / "Fahrzeit:"    the program's own text export
 //     begins "XTFile"                 XT text export
 //     contains "BrixomantDatas"       a profile file: the main window's load
+//     a "<gpx" / "<TrainingCenterDatabase" root near the top: GPX or TCX track
+//   ".fit"            converted to GPX by gpsbabel, then read as GPX
 //
 // Refusals and failures are told through the Prompter in the program's words; the current profile
 // is then left exactly as it was.
@@ -19,11 +21,14 @@
 #include "import/tour_read_result.h"
 #include "model/workspace.h"
 #include "platform/clock.h"
+#include "platform/process_runner.h"
 #include "platform/prompter.h"
 
 namespace alt {
 
-enum class TourFileKind { Archive, XTRawData, ZelRawData, Morvidane, TextExport, XTTextExport, ProfileFile, Unknown };
+enum class TourFileKind {
+  Archive, XTRawData, ZelRawData, Morvidane, TextExport, XTTextExport, ProfileFile, Unknown, Gpx, Tcx, Fit
+};
 
 // The kind the extension alone decides: Archive, or ZelRawData for either raw-data extension (the
 // import then tells XT raw data by its ZIP signature); Unknown when the content decides.
@@ -41,6 +46,8 @@ class TourFileHost : public IDecodeHost {
   virtual bool LoadProfileFile(const std::filesystem::path& file) = 0;
   // The save-changes question before the current profile is replaced; false stops the import.
   virtual bool AskToSaveChanges() = 0;
+  // Outside programs (gpsbabel for FIT files); by default the real ones.
+  virtual ProcessRunner& Processes();
 };
 
 struct TourImportResult {

@@ -8,6 +8,7 @@
 #include "shell/cli_db_commands.h"
 #include "shell/cli_analyse_command.h"
 #include "shell/cli_dump_commands.h"
+#include "shell/cli_export_command.h"
 #include "shell/cli_firmware_commands.h"
 #include "shell/cli_import_command.h"
 #include "shell/cli_profile_commands.h"
@@ -28,6 +29,7 @@ const std::string kUsage = std::string(
     kAnalyseCommandUsage +
     kDbCommandsUsage +
     kImportCommandUsage +
+    kExportCommandUsage +
     kFirmwareCommandsUsage +
     "  --version    Version ausgeben\n"
     "  --help       diese Hilfe\n"
@@ -111,6 +113,7 @@ int runCli(const std::vector<std::string>& given, std::ostream& out, std::ostrea
   if (IsFirmwareCommand(command)) return RunFirmwareCommand(args, out, err);
   if (IsImportCommand(command)) return RunImportCommand(args, readOptions(store, err), SystemClock(), err);
   if (IsXTCommand(command)) return RunXTCommand(args, out, err);
+  if (IsExportCommand(command)) return RunExportCommand(args, readOptions(store, err), out, err);
   if (IsDbCommand(command)) return RunDbCommand(args, readOptions(store, err), out, err);
   if (command == "settings") err << "settings erwartet keine Parameter.\n\n";
   else if (!command.empty()) err << "Unbekannter Befehl: " << command << "\n\n";

@@ -12,8 +12,8 @@
 namespace alt {
 
 inline constexpr const char* kImportCommandUsage =
-    "  import DATEI -o AUS.alp           Tourdatei (.tur, Textexport, XT-Textexport) importieren\n"
-    "                                    und als Profil speichern\n";
+    "  import DATEI -o AUS.alp           Tourdatei (.tur, Textexport, XT-Textexport, .gpx, .tcx,\n"
+    "                                    .fit über gpsbabel) importieren und als Profil speichern\n";
 
 bool IsImportCommand(const std::string& command);
 // `args` starts with "import". Exit code 0 when the profile was saved, 1 when the file was refused
