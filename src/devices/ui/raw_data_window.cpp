@@ -115,6 +115,11 @@ void RawDataWindow::fill() {
   for (std::size_t c = 0; c < captions_.size(); ++c) list_->setColumnWidth(static_cast<int>(c), widths[c]);
 }
 
+void RawDataWindow::appendSelected() {
+  const RawRow* row = selectedRow();
+  if (appendAllowed_ && row) emit appendChosen(row->number);
+}
+
 void RawDataWindow::chooseCurrent() {
   if (const RawRow* row = selectedRow()) emit tourChosen(row->number);
 }
@@ -141,7 +146,7 @@ bool RawDataWindow::eventFilter(QObject* watched, QEvent* event) {
     QMenu menu;
     QAction* append = menu.addAction("selektierte Tour anhängen");
     append->setEnabled(appendAllowed_ && row);
-    if (menu.exec(static_cast<QContextMenuEvent*>(event)->globalPos()) == append && row) emit appendChosen(row->number);
+    if (menu.exec(static_cast<QContextMenuEvent*>(event)->globalPos()) == append) appendSelected();
     return true;
   }
   return QWidget::eventFilter(watched, event);

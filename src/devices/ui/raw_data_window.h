@@ -35,6 +35,8 @@ class RawDataWindow : public QWidget {
   int sortDirection() const { return sortDirection_; }
   // Whether "selektierte Tour anhängen" may be offered.
   void setAppendAllowed(bool allowed) { appendAllowed_ = allowed; }
+  // "selektierte Tour anhängen" on the selected row.
+  void appendSelected();
   QPushButton* loadButton() const { return load_; }
   QPushButton* saveButton() const { return save_; }
   QPushButton* closeButton() const { return close_; }

@@ -23,7 +23,9 @@
 #include "platform/clock.h"
 #include "platform/number_format.h"
 #include "platform/prompter.h"
+#include "model/profile_file.h"
 #include "shell/load_view.h"
+#include "shell/profile_commands.h"
 #include "shell/ui/chart_view.h"
 #include "shell/ui/main_window.h"
 
@@ -174,6 +176,7 @@ bool TFormMain::ShowZelRawData(const fs::path& path) {
   if (!zelRo_) {
     zelRo_ = new TFormZelRo(centralWidget());
     connect(zelRo_, &RawDataWindow::tourChosen, this, [this](int number) { takeZelTour(number); });
+    connect(zelRo_, &RawDataWindow::appendChosen, this, [this](int number) { appendTour(false, number); });
     connect(zelRo_, &RawDataWindow::loadClicked, this, [this] { ChooseRawFile(); });
     connect(zelRo_, &RawDataWindow::saveClicked, this, [this] { saveRawFile(false); });
     connect(zelRo_, &RawDataWindow::closing, this, [this] { chart_->setFocus(); });
@@ -209,6 +212,7 @@ bool TFormMain::ShowXTRawData(const fs::path& path) {
     if (!xtRo_) {
       xtRo_ = new TFormXTRo(centralWidget());
       connect(xtRo_, &RawDataWindow::tourChosen, this, [this](int number) { takeXtTour(number); });
+      connect(xtRo_, &RawDataWindow::appendChosen, this, [this](int number) { appendTour(true, number); });
       connect(xtRo_, &RawDataWindow::loadClicked, this, [this] { ChooseRawFile(); });
       connect(xtRo_, &RawDataWindow::saveClicked, this, [this] { saveRawFile(true); });
       connect(xtRo_, &RawDataWindow::closing, this, [this] { chart_->setFocus(); });
@@ -242,49 +246,83 @@ void TFormMain::RohdatenfensterAnzeigen1Click() {
   ChooseRawFile();
 }
 
-void TFormMain::takeZelTour(int number) {
-  if (!zelRo_ || !rawDump_) return;
-  const RawRow* row = nullptr;
-  for (const RawRow& r : zelRo_->rows())
-    if (r.number == number) row = &r;
-  if (!row) return;
-  if (!AskToSaveChanges(ws_, prompter_)) return;
+const RawRow* TFormMain::findRow(bool xt, int number) const {
+  const RawDataWindow* window = xt ? static_cast<const RawDataWindow*>(xtRo_.data()) : zelRo_.data();
+  if (!window) return nullptr;
+  for (const RawRow& r : window->rows())
+    if (r.number == number) return &r;
+  return nullptr;
+}
+
+bool TFormMain::takeRowTour(bool xt, const RawRow& row, TakeOverResult& result) {
   if (!deviceStaging_) deviceStaging_ = std::make_unique<ImportStaging>();
+  XtLibrary* library = xt ? xtLibrary() : nullptr;
+  if (xt ? !library || !xtRo_ : !zelRo_ || !rawDump_) return false;
   setBusy(true);
   WindowDecodeHost host(prompter_);
-  const RawRow taken = *row;
-  const TakeOverResult r = TakeZelTour(ws_, *deviceStaging_, *rawDump_, zelRo_->deviceClass(), taken, deviceClock(), host);
+  result = xt ? TakeXtTour(ws_, *deviceStaging_, *library, xtRo_->archive(), row, fs::temp_directory_path(), host)
+              : TakeZelTour(ws_, *deviceStaging_, *rawDump_, zelRo_->deviceClass(), row, deviceClock(), host);
   setBusy(false);
-  if (!r.ok) {
-    prompter_.info(r.message);
-    return;
-  }
+  if (!result.ok && !result.message.empty()) prompter_.info(result.message);
+  return result.ok;
+}
+
+void TFormMain::takeZelTour(int number) {
+  const RawRow* row = findRow(false, number);
+  if (!row || !AskToSaveChanges(ws_, prompter_)) return;
+  const RawRow taken = *row;
+  TakeOverResult r;
+  if (!takeRowTour(false, taken, r)) return;
   nameImported(taken.date);
   showImported(r);
 }
 
 void TFormMain::takeXtTour(int number) {
-  if (!xtRo_) return;
-  const RawRow* row = nullptr;
-  for (const RawRow& r : xtRo_->rows())
-    if (r.number == number) row = &r;
-  if (!row) return;
-  if (!AskToSaveChanges(ws_, prompter_)) return;
-  XtLibrary* library = xtLibrary();
-  if (!library) return;
-  if (!deviceStaging_) deviceStaging_ = std::make_unique<ImportStaging>();
+  const RawRow* row = findRow(true, number);
+  if (!row || !AskToSaveChanges(ws_, prompter_)) return;
   const RawRow taken = *row;
-  setBusy(true);
-  WindowDecodeHost host(prompter_);
-  const TakeOverResult r =
-      TakeXtTour(ws_, *deviceStaging_, *library, xtRo_->archive(), taken, fs::temp_directory_path(), host);
-  setBusy(false);
-  if (!r.ok) {
-    if (!r.message.empty()) prompter_.info(r.message);
-    return;
-  }
+  TakeOverResult r;
+  if (!takeRowTour(true, taken, r)) return;
   nameImported(taken.date);
   showImported(r);
+}
+
+void TFormMain::appendTour(bool xt, int number) {
+  TOptions& o = ws_.options;
+  const RawRow* row = findRow(xt, number);
+  if (!o.Loaded || !row) return;
+  const RawRow taken = *row;
+  const fs::path temp = o.folders.base / "temp";
+  const fs::path first = temp / "ConcateFile1.alp", second = temp / "ConcateFile2.alp";
+  const std::string name = o.FileName, fullPath = o.FullPath;
+  std::error_code ec;
+  fs::create_directories(temp, ec);
+  auto save = [&](const fs::path& target) {
+    return writeFileAtomic(target, BuildProfileFile(ws_.profile, ChartOf(o), SourceCodeToStore(o)));
+  };
+  bool joined = false;
+  TakeOverResult r;
+  if (save(first)) {
+    const bool taken2 = takeRowTour(xt, taken, r) && save(second);
+    setBusy(true);
+    // The current profile is back from its copy before anything else: when the tour could not be
+    // taken, the copy is the only one of an unsaved profile.
+    const LoadProfileResult reloaded = LoadProfile(ws_, prompter_, true, false, first);
+    joined = taken2 && reloaded.loaded && ConcatenateProfile(ws_, prompter_, second).ok;
+    setBusy(false);
+    if (reloaded.loaded) {
+      o.FileName = name;
+      o.FullPath = fullPath;
+      o.Changed = o.Changed || joined;
+      applyLoad(reloaded);
+      if (joined) applyEffects(commands_->unzoom());
+    }
+  } else {
+    prompter_.error("Die aktuelle Tour konnte nicht nach " + first.string() + " gesichert werden.");
+  }
+  // Only the two files of this command go; whatever else lies in the folder is not ours.
+  fs::remove(first, ec);
+  fs::remove(second, ec);
 }
 
 void TFormMain::nameImported(const std::string& date) {
