@@ -42,14 +42,6 @@ struct DumpImage;
 struct HostWindow;
 struct RawRow;
 struct TakeOverResult;
-class Clock;
-class ImportStaging;
-class TFormXTRo;
-class TFormZelRo;
-class XtLibrary;
-struct DumpImage;
-struct HostWindow;
-struct TakeOverResult;
 class ChartView;
 class ConfigStore;
 class ProcessRunner;
@@ -144,21 +136,6 @@ class TFormMain : public QMainWindow, public StartupView {
   bool runFirstStepsAction(FirstStepsAction action);
   // F7: the current profile saved at once as "000_ConcateFile.alp" in the profile folder.
   void SaveConcateFile();
-  // main_window_devices.cpp: "Inter&face Einlesen", the raw-data windows, the service functions
-  // and the firmware update.
-  void InterfaceEinlesen1Click();
-  void RohdatenfensterAnzeigen1Click();
-  void ChooseRawFile();
-  bool ShowZelRawData(const std::filesystem::path& path);
-  bool ShowXTRawData(const std::filesystem::path& path);
-  void XTService1Click();
-  void ZEL5Service1Click();
-  void FirmwareAktualisieren1Click();
-  // The USB adapters' descriptions for the settings dialog, the highest index first.
-  std::vector<std::string> usbAdapterDescriptions() const;
-  TFormZelRo* zelRawWindow() const { return zelRo_; }
-  TFormXTRo* xtRawWindow() const { return xtRo_; }
-  std::filesystem::path currentRawFile() const;
   // main_window_editors.cpp: the coordinate editor (at a point; −1 chooses no row) and the
   // percent-marker list.
   void Koordinateneditor1Click();
@@ -278,18 +255,6 @@ class TFormMain : public QMainWindow, public StartupView {
   XtLibrary* xtLibrary();
   void takeZelTour(int number);
   void takeXtTour(int number);
-  void nameImported(const std::string& date);
-  void showImported(const TakeOverResult& taken);
-  void saveRawFile(bool xt);
-  // main_window_devices.cpp
-  void addDeviceCommands(QMenu* menu);
-  void updateDeviceCommands();
-  std::filesystem::path libraryFolder() const;
-  const Clock& deviceClock();
-  HostWindow hostWindow() const;
-  XtLibrary* xtLibrary();
-  void takeZelTour(int number);
-  void takeXtTour(int number);
   const RawRow* findRow(bool xt, int number) const;
   bool takeRowTour(bool xt, const RawRow& row, TakeOverResult& result);
   void appendTour(bool xt, int number);
@@ -354,15 +319,6 @@ class TFormMain : public QMainWindow, public StartupView {
   bool backgroundOn_ = true;
   bool shownOnce_ = false;
   bool shutDown_ = false;
-  // main_window_devices.cpp
-  QPointer<TFormZelRo> zelRo_;
-  QPointer<TFormXTRo> xtRo_;
-  std::filesystem::path rawFile_;
-  std::unique_ptr<DumpImage> rawDump_;
-  std::unique_ptr<ImportStaging> deviceStaging_;
-  std::unique_ptr<XtLibrary> xtLibrary_;  // bound on first use, kept until the window goes
-  std::unique_ptr<Clock> deviceClock_;
-  bool directRead_ = false;
   // main_window_devices.cpp
   QPointer<TFormZelRo> zelRo_;
   QPointer<TFormXTRo> xtRo_;

@@ -20,12 +20,6 @@ struct MainActions {
   QAction* firmwareUpdate = nullptr;  // "ZE&L5 Firmware aktualisieren..."
   QAction* xtService = nullptr;       // "&XT8.x Service..."
   QAction* zel5Service = nullptr;     // "ZEL5 Service..."
-  // the device commands
-  QAction* directImport = nullptr;    // "Inter&face Einlesen"
-  QAction* rawWindow = nullptr;       // "Rohdatenfenster &Anzeigen"
-  QAction* firmwareUpdate = nullptr;  // "ZE&L5 Firmware aktualisieren..."
-  QAction* xtService = nullptr;       // "&XT8.x Service..."
-  QAction* zel5Service = nullptr;     // "ZEL5 Service..."
   QAction* quit = nullptr;
   // "&Bearbeiten"
   QAction* reverse = nullptr;

@@ -64,7 +64,6 @@ void TFormMain::buildFileMenu() {
   a_.saveAs = named(m->addAction("Speichern &unter...", this, &TFormMain::SpeichernUnter1Click), "SpeichernUnter1");
   m->addSeparator();
   addDeviceCommands(m);
-  addDeviceCommands(m);
   a_.concatenate = named(m->addAction("ALP-Dateien ver&ketten...", this, &TFormMain::Verketten1Click), "Verketten1");
   a_.send = named(m->addAction("&Versenden...", this, &TFormMain::Versenden1Click), "Versenden1");
   m->addSeparator();
@@ -340,7 +339,6 @@ void TFormMain::updateCommandStates() {
   std::error_code ec;
   a_.loadDefaultBackground->setEnabled(!base.empty() && std::filesystem::is_regular_file(base / "Default.bmp", ec));
   a_.gearCalculator->setVisible(!base.empty() && std::filesystem::is_regular_file(base / "Gearmo.exe", ec));
-  updateDeviceCommands();
   updateDeviceCommands();
   updatePasteState();
   updateCurveToggles();
