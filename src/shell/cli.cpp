@@ -7,6 +7,7 @@
 #include "platform/qsettings_store.h"
 #include "shell/cli_db_commands.h"
 #include "shell/cli_analyse_command.h"
+#include "shell/cli_archive_commands.h"
 #include "shell/cli_dump_commands.h"
 #include "shell/cli_export_command.h"
 #include "shell/cli_firmware_commands.h"
@@ -14,6 +15,7 @@
 #include "shell/cli_profile_commands.h"
 #include "shell/cli_render_command.h"
 #include "shell/cli_xt_commands.h"
+#include "shell/cli_user_commands.h"
 #include "shell/settings_io.h"
 #include "shell/version.h"
 
@@ -31,6 +33,8 @@ const std::string kUsage = std::string(
     kImportCommandUsage +
     kExportCommandUsage +
     kFirmwareCommandsUsage +
+    kArchiveCommandsUsage +
+    kUserCommandsUsage +
     "  --version    Version ausgeben\n"
     "  --help       diese Hilfe\n"
     "\n"
@@ -115,6 +119,8 @@ int runCli(const std::vector<std::string>& given, std::ostream& out, std::ostrea
   if (IsXTCommand(command)) return RunXTCommand(args, out, err);
   if (IsExportCommand(command)) return RunExportCommand(args, readOptions(store, err), out, err);
   if (IsDbCommand(command)) return RunDbCommand(args, readOptions(store, err), out, err);
+  if (IsArchiveCommand(command)) return RunArchiveCommand(args, out, err);
+  if (IsUserCommand(command)) return RunUserCommand(args, readOptions(store, err), store, out, err);
   if (command == "settings") err << "settings erwartet keine Parameter.\n\n";
   else if (!command.empty()) err << "Unbekannter Befehl: " << command << "\n\n";
   err << kUsage;

@@ -314,8 +314,6 @@ void TFormMain::applyWindowState(bool maximised) {
 void TFormMain::showStartHint(const std::string& text) { prompter_.info(text); }
 
 
-void TFormMain::openUserWindow(const std::string&) {}
-
 
 void TFormMain::openFromCommandLine(const CommandLineAction& action) {
   if (action.kind == CommandLineAction::LoadAlp) {

@@ -134,6 +134,10 @@ class TFormMain : public QMainWindow, public StartupView {
   void TipDesTages1Click();
   void ErsteSchritteAssistent1Click();
   bool runFirstStepsAction(FirstStepsAction action);
+  // The user command of the menu bar: the user window, then the user's tour database.
+  void UserClick();
+  // The archive viewer on a ZIP archive; its temporary files are removed when it closes.
+  void openArchiveViewer(const std::filesystem::path& archive);
   // F7: the current profile saved at once as "000_ConcateFile.alp" in the profile folder.
   void SaveConcateFile();
   // main_window_editors.cpp: the coordinate editor (at a point; −1 chooses no row) and the
@@ -223,6 +227,8 @@ class TFormMain : public QMainWindow, public StartupView {
   void applyStretchText();
   void updateBarToggles();
   void updateCurveToggles();
+  // main_window_archive.cpp
+  void buildArchiveCommands();
   // main_window_files.cpp
   void fillHistoryMenu();
   void addToRecent(const std::string& path);

@@ -86,8 +86,7 @@ void TFormMain::openDropped(const fs::path& path, OpenSource source) {
       prompter_.warning(d.message);
       return;
     case OpenAction::Archive:
-      prompter_.info("\rDas Archiv " + d.path.filename().string() +
-                     " kann in dieser Version noch nicht eingesehen werden.\rDas aktuelle Profil bleibt erhalten.");
+      openArchiveViewer(d.path);
       return;
     case OpenAction::Import:
       prompter_.info("\rDie Datei " + d.path.filename().string() +

@@ -50,6 +50,7 @@ void TFormMain::buildMenus() {
   buildOtherMenus();
   userAction_ = menuBar()->addAction("&User");
   userAction_->setObjectName("UserCommand");
+  buildArchiveCommands();
   connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] { updatePasteState(); });
   updatePasteState();
 }
