@@ -11,7 +11,28 @@
 namespace alt {
 namespace {
 
-std::string Km(double km) { return formatFixed(km, 2); }
+// "0.00" as formatFixed writes it. Opening the editor formats two such numbers for each of up to
+// 25001 points, so the common case is done here with whole numbers; values close to a half
+// hundredth, negative ones and huge ones go to formatFixed, whose rounding decides there.
+std::string Hundredths(double v) {
+  const double x = v * 100;
+  if (!(x >= 0 && x < 1e12)) return formatFixed(v, 2);
+  const double below = std::floor(x);
+  if (std::abs(x - below - 0.5) < 1e-4) return formatFixed(v, 2);
+  long long n = static_cast<long long>(x - below < 0.5 ? below : below + 1);
+  char buf[32];
+  char* end = buf + sizeof buf;
+  char* p = end;
+  for (int i = 0; i < 2; ++i, n /= 10) *--p = static_cast<char>('0' + n % 10);
+  *--p = ',';
+  do {
+    *--p = static_cast<char>('0' + n % 10);
+    n /= 10;
+  } while (n > 0);
+  return std::string(p, end);
+}
+
+std::string Km(double km) { return Hundredths(km); }
 std::string Whole(long long v) { return std::to_string(v); }
 std::string CodeText(int code) { return code == 0 ? std::string("-") : std::to_string(code); }
 
@@ -70,7 +91,7 @@ PointTable PointTable::FromProfile(const TProfile& p, bool empty) {
   for (int i = 0; i < n; ++i) {
     PointRow& row = t.rows_[i];
     row.pulse = Whole(s.Pulse[i]);
-    row.speed = formatFixed(s.Speed[i], 2);
+    row.speed = Hundredths(s.Speed[i]);
     row.km = Km(s.Distance[i]);
     row.altitude = Whole(s.Altitude[i]);
     row.surface = CodeText(s.Surface[i]);

@@ -7,6 +7,7 @@
 #include "editors/point_table.h"
 #include "editors/point_write_back.h"
 #include "model/profile_fixture.h"
+#include "platform/number_format.h"
 
 namespace alt {
 namespace {
@@ -33,6 +34,21 @@ std::vector<std::string> Column(const PointTable& t, int column) {
 }
 
 using Texts = std::vector<std::string>;
+
+TEST(PointTable, OpensWithTheProgramsNumberForms) {
+  auto p = std::make_unique<TProfile>();
+  const double awkward[] = {2.675, 0.005, 0.015, 1.005, 99.995, 0.125, 1e8 + 0.005, -0.004, -3.125, 12345.678, 1e13};
+  int i = 0;
+  for (double v : awkward) p->series.Distance[i++] = v;
+  for (; i < 3000; ++i) p->series.Distance[i] = i * 0.00537 + (i % 7) * 0.0005;
+  p->LastIndex = i - 1;
+  for (int k = 0; k < i; ++k) p->series.Speed[k] = p->series.Distance[i - 1 - k];
+  const PointTable t = PointTable::FromProfile(*p, false);
+  for (int k = 0; k < i; ++k) {
+    ASSERT_EQ(t.cell(k, kColKm), formatFixed(p->series.Distance[k], 2)) << p->series.Distance[k];
+    ASSERT_EQ(t.cell(k, kColSpeed), formatFixed(p->series.Speed[k], 2)) << p->series.Speed[k];
+  }
+}
 
 TEST(PointTable, DeleteShiftsLaterDistancesByTheRemovedStep) {
   struct Case {
