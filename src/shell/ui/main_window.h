@@ -102,6 +102,10 @@ class TFormMain : public QMainWindow, public StartupView {
   // The concatenation with the Shift state taken when the command started.
   void ConcatenateFiles(bool shiftHeld);
   void Versenden1Click();
+  // main_window_exports.cpp: "E&xport"
+  void HTMLExport1Click();
+  void TextdateiErstellen1Click();
+  void ExcelDatenuebergabe1Click();
   void Beenden1Click();
   void Invertieren1Click();
   void Kopieren1Click();
@@ -252,6 +256,8 @@ class TFormMain : public QMainWindow, public StartupView {
   MainDatabaseHooks databaseHooks_;
   int dbSlot_ = 1;
   std::string lastPosition_;
+  // main_window_exports.cpp
+  void addExportCommands(QMenu* menu);
   // main_window_devices.cpp
   void addDeviceCommands(QMenu* menu);
   void updateDeviceCommands();

@@ -66,6 +66,7 @@ void TFormMain::buildFileMenu() {
   m->addSeparator();
   addDeviceCommands(m);
   a_.concatenate = named(m->addAction("ALP-Dateien ver&ketten...", this, &TFormMain::Verketten1Click), "Verketten1");
+  addExportCommands(m);
   a_.send = named(m->addAction("&Versenden...", this, &TFormMain::Versenden1Click), "Versenden1");
   m->addSeparator();
   a_.history = m->addMenu("&History...");
