@@ -14,6 +14,7 @@
 #include "shell/cli_import_command.h"
 #include "shell/cli_profile_commands.h"
 #include "shell/cli_render_command.h"
+#include "shell/cli_render_chart_forms.h"
 #include "shell/cli_xt_commands.h"
 #include "shell/cli_user_commands.h"
 #include "shell/settings_io.h"
@@ -29,6 +30,7 @@ const std::string kUsage = std::string(
     "  settings     alle gespeicherten Einstellungen als Name=Wert ausgeben\n") +
     kProfileCommandsUsage + kRenderCommandUsage + kDumpCommandsUsage + kXTCommandsUsage +
     kAnalyseCommandUsage +
+    kRenderChartFormsUsage +
     kDbCommandsUsage +
     kImportCommandUsage +
     kExportCommandUsage +

@@ -18,6 +18,7 @@
 #include "platform/cli_prompter.h"
 #include "platform/number_format.h"
 #include "shell/cli_analyse_command.h"
+#include "shell/cli_render_chart_forms.h"
 #include "shell/profile_commands.h"
 #include "shell/profile_commands_messages.h"
 
@@ -39,6 +40,7 @@ struct RenderArgs {
   std::optional<int> width, height;
   bool timeAxis = false;
   std::optional<HistogramKind> histogram;
+  ChartFormArgs forms;
 };
 
 // A histogram alone is drawn at the size of a chart of the histogram window unless given.
@@ -60,6 +62,9 @@ std::optional<RenderArgs> ParseRenderArgs(const std::vector<std::string>& args, 
   std::vector<std::string> files;
   for (std::size_t i = 1; i < args.size(); ++i) {
     const std::string& arg = args[i];
+    const FormArg form = ParseChartFormArg(args, i, a.forms, err);
+    if (form == FormArg::Bad) return std::nullopt;
+    if (form == FormArg::Taken) continue;
     if (arg == "--time-axis") {
       a.timeAxis = true;
     } else if (arg == "--histogram") {
@@ -83,7 +88,7 @@ std::optional<RenderArgs> ParseRenderArgs(const std::vector<std::string>& args, 
       return std::nullopt;
     }
   }
-  if (files.size() != 2) return std::nullopt;
+  if (files.size() != 2 || !CheckChartFormArgs(a.forms, err)) return std::nullopt;
   a.file = files[0];
   a.png = files[1];
   return a;
@@ -144,11 +149,14 @@ int Render(const RenderArgs& a, const TOptions& options, const HModes& modes, st
   if (a.width) o.Pbreite = *a.width;
   if (a.height) o.Phoehe = *a.height;
   CurvesAfterLoad(o, loaded);
-  const ChartViewState view = ViewAfterLoad(ws->profile, loaded, timeAxis);
+  ChartViewState view = ViewAfterLoad(ws->profile, loaded, timeAxis);
+  ChartForms forms;
+  if (!forms.prepare(a.forms, *ws, prompter, view)) return kExitRefused;
   QImage background;
   if (!loaded.background.empty()) background.load(QString::fromStdString(loaded.background.string()));
   ChartRequest request{ws->profile, o, view};
   if (!background.isNull()) request.backgroundPicture = &background;
+  forms.install(request, o);
   const ChartDrawing drawing = RenderChart(request);
   if (!drawing.ok()) {
     err << "Das Profil konnte nicht gezeichnet werden.\n";
@@ -167,7 +175,7 @@ int RunRenderCommand(const std::vector<std::string>& args, const TOptions& optio
                      std::ostream& err, const HModes& modes) {
   const auto a = ParseRenderArgs(args, err);
   if (!a) {
-    err << "Falscher Aufruf von render.\n\nBefehle:\n" << kRenderCommandUsage;
+    err << "Falscher Aufruf von render.\n\nBefehle:\n" << kRenderCommandUsage << kRenderChartFormsUsage;
     return kExitUsage;
   }
   return Render(*a, options, modes, out, err);
