@@ -61,6 +61,19 @@ std::string* Field(PointRow& row, int column) {
 
 }  // namespace
 
+std::string PointListText(const PointTable& t) {
+  static const char* const kHeader = "Punkt\t%\tP/Min\tkm/h\tkm\tH\xf6he\tKommentar\r\n";
+  std::string out = kHeader;
+  for (int r = 0; r < t.rowCount(); ++r) {
+    for (int c : {kColPoint, kColGradient, kColPulse, kColSpeed, kColKm, kColAltitude}) out += t.cell(r, c) + '\t';
+    std::string_view comment = t.row(r).comment;
+    if (!comment.empty() && comment[0] == ';') comment.remove_prefix(1);
+    out += utf8ToCp1252(comment);
+    out += "\r\n";
+  }
+  return out;
+}
+
 std::optional<double> CellNumber(std::string_view text) { return parseDecimal(text); }
 
 std::optional<long long> CellWhole(std::string_view text) { return parseInteger(text); }

@@ -132,6 +132,10 @@ class PointTable {
   bool speedFiltered_ = false;
 };
 
+// "Liste sichern": the header and every row, "Bel" and "Img" left out, fields separated by TAB,
+// lines ended by CR LF, a leading ";" of a comment dropped; Windows-1252.
+std::string PointListText(const PointTable& table);
+
 // A cell as a number, the way the take-over reads it: none when empty or no number.
 std::optional<double> CellNumber(std::string_view text);
 std::optional<long long> CellWhole(std::string_view text);

@@ -275,6 +275,16 @@ TEST(PointTable, SearchesAndGradient) {
   EXPECT_EQ(t.findAltitudeAtLeast(0, 1000), std::nullopt);
 }
 
+TEST(PointTable, SavedListLeavesOutCodesAndHiddenMarks) {
+  PointTable t = Table({{"0,00", "500"}, {"0,50", "510"}});
+  t.setCell(0, kColSurface, "2");
+  t.setCell(1, kColComment, ";Brücke");
+  EXPECT_EQ(PointListText(t),
+            "Punkt\t%\tP/Min\tkm/h\tkm\tH\xf6he\tKommentar\r\n"
+            "1\t0,0\t0\t0,00\t0,00\t500\t\r\n"
+            "2\t2,0\t0\t0,00\t0,50\t510\tBr\xfc" "cke\r\n");
+}
+
 TEST(CellCode, SurfaceAndSymbolRanges) {
   struct Case {
     const char* text;

@@ -18,6 +18,7 @@
 #include "editors/ui/point_table_model.h"
 #include "editors/ui/point_table_view.h"
 #include "model/workspace.h"
+#include "platform/atomic_file.h"
 #include "platform/number_format.h"
 #include "platform/prompter.h"
 
@@ -82,6 +83,11 @@ void TFormDatenEingabe::buildWidgets() {
   rows->addWidget(button("Zeile löschen", "ZeileLoeschen", [this] { ZeileLoeschenClick(); }));
   rows->addWidget(button("&+", "KommentarVor", [this] { NaechsterKommentar(1, false); }));
   rows->addWidget(button("&-", "KommentarZurueck", [this] { NaechsterKommentar(-1, false); }));
+  rows->addWidget(button("Belag +", "BelagVor", [this] { NaechsterBelag(1); }));
+  rows->addWidget(button("Belag -", "BelagZurueck", [this] { NaechsterBelag(-1); }));
+  rows->addWidget(button("Symbol +", "SymbolVor", [this] { NaechstesSymbol(1); }));
+  rows->addWidget(button("Symbol -", "SymbolZurueck", [this] { NaechstesSymbol(-1); }));
+  rows->addWidget(button("Liste sichern", "ListeSichern", [this] { ListeSichernClick(); }));
   rows->addStretch();
   auto* bulk = new QHBoxLayout;
   bulk->addWidget(button("Geschwindigkeitswerte filtern", "TempoFiltern", [this] { TempoFilternClick(); }));
@@ -421,6 +427,41 @@ void TFormDatenEingabe::SpringeHoehensprung() {
 
 void TFormDatenEingabe::NaechsterKommentar(int step, bool hiddenOnly) {
   jumpTo(table_.findComment(currentRow(), step, hiddenOnly));
+}
+
+}  // namespace alt
+
+namespace alt {
+
+void TFormDatenEingabe::NaechsterBelag(int step) {
+  for (int r = currentRow() + step; r >= 0 && r < table_.rowCount(); r += step) {
+    const std::string& code = table_.row(r).surface;
+    if (!code.empty() && code[0] >= '1' && code[0] <= '4') return jumpTo(r);
+  }
+}
+
+void TFormDatenEingabe::NaechstesSymbol(int step) {
+  for (int r = currentRow() + step; r >= 0 && r < table_.rowCount(); r += step) {
+    const std::string& code = table_.row(r).symbol;
+    if (!code.empty() && code[0] >= '0' && code[0] <= '9') return jumpTo(r);
+  }
+}
+
+void TFormDatenEingabe::ListeSichernClick() {
+  namespace fs = std::filesystem;
+  const fs::path folder = ws_.options.folders.personal / "Exporte";
+  std::string stem = fs::path(ws_.options.FileName).stem().string();
+  if (stem.empty()) stem = "Punkteliste";
+  const fs::path file = folder / (stem + ".txt");
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  std::string error;
+  if (!writeFileAtomic(file, PointListText(table_), &error)) {
+    prompter_.error("Die Datei " + file.string() + " konnte nicht geschrieben werden.\r\n" + error);
+    return;
+  }
+  prompter_.info("\rTextdatei wurde im Verzeichnis\r\n" + (folder / "").string() + file.filename().string() +
+                 "\r\n" + "erstellt.");
 }
 
 }  // namespace alt

@@ -65,6 +65,11 @@ class TFormDatenEingabe : public QDialog {
   void SpringeMaxTempo();
   void SpringeHoehensprung();
   void NaechsterKommentar(int step, bool hiddenOnly);
+  // The next (+1) or previous (−1) row with a surface 1..4, or with a symbol.
+  void NaechsterBelag(int step);
+  void NaechstesSymbol(int step);
+  // "Liste sichern": the table as a text file in "Exporte" of the personal folder.
+  void ListeSichernClick();
 
   // A cell typed as a person would: the text, then Enter.
   bool typeCell(int row, int column, const QString& text);

@@ -6,6 +6,10 @@
 #include <QStyleOptionViewItem>
 #include <QKeyEvent>
 #include <deque>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
 #include <memory>
 
 #include "editors/ui/coordinate_editor.h"
@@ -96,6 +100,39 @@ TEST_F(EditorFixture, CodeListsOfferOnlyKnownCodes) {
     d->setModelData(box, e->view()->model(), at);
     EXPECT_EQ(e->table().cell(1, c.column), c.last.toStdString());
   }
+}
+
+TEST_F(EditorFixture, SavedListAndCodeJumps) {
+  namespace fs = std::filesystem;
+  load({{0, 500}, {2, 520}, {5, 560}, {7, 540}});
+  ws->profile.series.Surface[2] = 3;
+  ws->profile.series.Symbol[3] = 17;
+  const fs::path home = fs::temp_directory_path() / ("altimara-editor-" + std::to_string(::getpid()));
+  fs::remove_all(home);
+  ws->options.folders.personal = home;
+  ws->options.FileName = (home / "Runde.alp").string();
+  auto e = open();
+  e->setCurrent(0, kColSurface);
+  e->NaechsterBelag(1);
+  EXPECT_EQ(e->currentRow(), 2);
+  e->NaechstesSymbol(1);
+  EXPECT_EQ(e->currentRow(), 3);
+  e->NaechstesSymbol(1);  // none after it: the cursor stays
+  EXPECT_EQ(e->currentRow(), 3);
+  e->NaechsterBelag(-1);
+  EXPECT_EQ(e->currentRow(), 2);
+
+  e->ListeSichernClick();
+  const fs::path file = home / "Exporte" / "Runde.txt";
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  const std::string start = "Punkt\t%\tP/Min\tkm/h\tkm\tH\xf6he\tKommentar\r\n1\t0,0\t120\t20,00\t0,00\t500\t\r\n";
+  EXPECT_EQ(text.str().substr(0, start.size()), start);
+  EXPECT_NE(text.str().find("\tH\xfctte\r\n"), std::string::npos);
+  EXPECT_EQ(prompter.lastText(), "\rTextdatei wurde im Verzeichnis\r\n" + (home / "Exporte" / "").string() +
+                                     "Runde.txt\r\nerstellt.");
+  fs::remove_all(home);
 }
 
 TEST_F(EditorFixture, EmptyProfileOpensWithOneRow) {
