@@ -93,8 +93,8 @@ TEST_F(MainWindowDatabase, DemoTourTakenOverFromTheMenu) {
 
   // The takeover opened the day values dialog for the tour's day through the same hook.
   ASSERT_EQ(dialogs.size(), 2u);
-  EXPECT_EQ(dialogs[0], "TFormWerteanp");
-  EXPECT_EQ(dialogs[1], "TFormTourenDaten");
+  EXPECT_EQ(dialogs[0], "TFormTourenDaten");
+  EXPECT_EQ(dialogs[1], "TFormWerteanp");
 
   TourDbFile file;
   ASSERT_EQ(TourDbStore(ws.options.folders).Read("Touren.dat", file), TourDbReadStatus::Ok);
@@ -189,6 +189,19 @@ TEST_F(MainWindowDatabase, BrowserPositionIsHandedToTheRecordCommands) {
   EXPECT_EQ(window->databaseSlot(), 3);
   action("NaechsterDatensatz1")->trigger();
   EXPECT_EQ(ws.options.FileName, "C.alp");
+}
+
+TEST_F(MainWindowDatabase, StartOpensTheFirstDatabaseWhenNoneIsCurrent) {
+  makeDatabase({"A.alp", "B.alp"});
+  ws.options.personal.Dataname = "";
+  ws.totals = TTotType{};
+  window->openTourDatabase();
+  EXPECT_EQ(ws.options.personal.Dataname, "Touren.dat");
+  EXPECT_EQ(ws.totals.Count, 2);
+  EXPECT_EQ(ws.totals.Duration, "2:00:00");
+  action("NaechsterDatensatz1")->trigger();  // from before the first record
+  EXPECT_FALSE(ws.options.Loaded);  // the profiles were never written: nothing loaded
+  EXPECT_EQ(prompter.lastText(), "\rDie Profildatei ist nicht vorhanden.");
 }
 
 TEST_F(MainWindowDatabase, ColumnLayoutKeptBetweenOpenings) {
