@@ -1,9 +1,11 @@
 // GPX, TCX and FIT files through the tour-file import: what they bring and how bad ones are refused.
 #include <gtest/gtest.h>
 
+#include "import/fit_conversion.h"
 #include "import/tour_file_import.h"
 #include "import/tour_import_messages.h"
 #include "import/tour_import_support.h"
+#include "platform/qt_process_runner.h"
 
 namespace alt::testing {
 namespace {
@@ -204,6 +206,36 @@ TEST(FitImport, FailedConversionIsReported) {
   EXPECT_FALSE(ImportTourFile(*ws, fit, FakeClock(), prompter, host).imported);
   ASSERT_EQ(prompter.messages.size(), 1u);
   EXPECT_EQ(prompter.messages[0].text, kFitFailedText);
+}
+
+}  // namespace
+}  // namespace alt::testing
+
+namespace alt::testing {
+namespace {
+
+// With the real gpsbabel: a FIT file it wrote itself comes in with its points and altitudes.
+TEST(FitImport, RealGpsbabelConvertsItsOwnFitFile) {
+  QtProcessRunner runner;
+  ImportTempDir dir;
+  const fs::path gpx = dir.write("in.gpx", std::string(kGpxHead) +
+                                               "<trk><trkseg><trkpt lat=\"47\" lon=\"8\"><ele>400</ele>"
+                                               "<time>2024-05-01T08:00:00Z</time></trkpt>"
+                                               "<trkpt lat=\"47.01\" lon=\"8\"><ele>410</ele>"
+                                               "<time>2024-05-01T08:02:00Z</time></trkpt></trkseg></trk></gpx>");
+  const fs::path fit = dir.path() / "ride.fit";
+  const ProcessOutcome made =
+      runner.run(kGpsbabelProgram, {"-i", "gpx", "-f", gpx.string(), "-o", "garmin_fit", "-F", fit.string()});
+  if (!made.started) GTEST_SKIP() << "gpsbabel is not installed";
+  ASSERT_TRUE(made.finished && made.exitCode == 0);
+  auto ws = WorkspaceWithTour();
+  ScriptedPrompter prompter;
+  RecordingTourHost host;
+  const TourImportResult r = ImportTourFile(*ws, fit, FakeClock(), prompter, host);
+  ASSERT_TRUE(r.imported) << (prompter.messages.empty() ? "" : prompter.messages.back().text);
+  EXPECT_EQ(ws->profile.LastIndex, 1);
+  EXPECT_EQ(ws->profile.series.Altitude[1], 410);
+  EXPECT_NEAR(ws->profile.series.Distance[1], 1.112, 0.002);
 }
 
 }  // namespace
