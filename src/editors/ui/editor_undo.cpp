@@ -26,24 +26,25 @@ void PointRowsCommand::redo() {
 ProfileCommand::ProfileCommand(const QString& text, TProfile& profile, TOptions& options,
                                std::unique_ptr<TProfile> before, ProfileOptionsState optionsBefore,
                                std::function<void()> shown)
-    : QUndoCommand(text), profile_(profile), options_(options), before_(std::move(before)),
-      after_(std::make_unique<TProfile>(profile)), optionsBefore_(optionsBefore),
-      optionsAfter_(ProfileOptionsState::Of(options)), shown_(std::move(shown)) {}
+    : QUndoCommand(text), profile_(profile), options_(options), other_(std::move(before)),
+      otherOptions_(optionsBefore), shown_(std::move(shown)) {}
 
-void ProfileCommand::undo() {
-  profile_ = *before_;
-  optionsBefore_.putInto(options_);
+void ProfileCommand::exchange() {
+  std::swap(profile_, *other_);
+  const ProfileOptionsState shown = ProfileOptionsState::Of(options_);
+  otherOptions_.putInto(options_);
+  otherOptions_ = shown;
   if (shown_) shown_();
 }
+
+void ProfileCommand::undo() { exchange(); }
 
 void ProfileCommand::redo() {
   if (done_) {
     done_ = false;
     return;
   }
-  profile_ = *after_;
-  optionsAfter_.putInto(options_);
-  if (shown_) shown_();
+  exchange();
 }
 
 MarkerRowsCommand::MarkerRowsCommand(const QString& text, MarkerTable& table, std::vector<MarkerRow> before,

@@ -47,7 +47,8 @@ struct ProfileOptionsState {
   }
 };
 
-// The whole profile before and after a take-over or a restore.
+// The whole profile before and after a take-over or a restore. Only the state not shown is kept:
+// undo and redo exchange it with the profile's, so a step holds one copy of the records, not two.
 class ProfileCommand : public QUndoCommand {
  public:
   ProfileCommand(const QString& text, TProfile& profile, TOptions& options, std::unique_ptr<TProfile> before,
@@ -56,10 +57,12 @@ class ProfileCommand : public QUndoCommand {
   void redo() override;
 
  private:
+  void exchange();
+
   TProfile& profile_;
   TOptions& options_;
-  std::unique_ptr<TProfile> before_, after_;
-  ProfileOptionsState optionsBefore_, optionsAfter_;
+  std::unique_ptr<TProfile> other_;
+  ProfileOptionsState otherOptions_;
   std::function<void()> shown_;
   bool done_ = true;
 };
