@@ -29,9 +29,14 @@ class QTabBar;
 class QToolBar;
 class QToolButton;
 class QDialog;
+class QPrinter;
 
 namespace alt {
 
+namespace settingsui {
+struct SettingsDialogServices;
+struct SettingsRunState;
+}  // namespace settingsui
 class ChartMouseController;
 class Clock;
 class ImportStaging;
@@ -113,6 +118,17 @@ class TFormMain : public QMainWindow, public StartupView {
   void ProfilgroesseAnpassen1Click();
   void DefinierenClick();
   void AlsStandardSichern1Click();
+  // main_window_settings.cpp: the settings dialog on a page (all pages, or only `pages`), the page
+  // setup, the printer setup and printing. The printer is the one of the run; tests point it at a PDF file.
+  void Grundeinstellungen1Click(bool shiftHeld = false);
+  void openSettingsDialog(int firstPage, std::vector<int> pages = {}, bool essentialPath = false,
+                          bool extended = false);
+  void Seiteneinrichtung1Click();
+  void Druckereinstellung1Click();
+  void Drucken1Click();
+  QPrinter& printer();
+  // The settings dialog asks these for ports and choosers; tests give scripted ones.
+  void setSettingsServices(std::function<settingsui::SettingsDialogServices()> services);
   void Bildschirmfoto(const char* format);
   void BildbearbeitungStarten1Click();
   void HintergrundbildLaden1Click();
@@ -214,6 +230,7 @@ class TFormMain : public QMainWindow, public StartupView {
   void showChartFullScreen(bool fitted);
   void updateCommandStates();
   void updatePasteState();
+  void buildSettingsCommands();  // main_window_settings.cpp
   // main_window_editors.cpp
   void buildEditorCommands(QMenu* menu);
   void updateEditorStates();
@@ -328,6 +345,10 @@ class TFormMain : public QMainWindow, public StartupView {
   std::unique_ptr<ProcessRunner> ownedRunner_;
   ProcessRunner* runner_ = nullptr;
   std::function<void(QDialog&)> dialogHook_;
+  // main_window_settings.cpp
+  std::shared_ptr<settingsui::SettingsRunState> settingsRun_;
+  std::shared_ptr<QPrinter> printer_;
+  std::function<settingsui::SettingsDialogServices()> settingsServices_;
   bool backgroundOn_ = true;
   bool shownOnce_ = false;
   bool shutDown_ = false;

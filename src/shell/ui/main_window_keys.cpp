@@ -130,6 +130,7 @@ void TFormMain::runKeyCommand(KeyCommandId id, bool shiftHeld) {
     case KeyCommandId::OverlayOff: trigger(a_.overlayOff); break;
     case KeyCommandId::FineStepsOn: stepKey_ = OverlayStepKey::Fine; break;
     case KeyCommandId::CoarseStepsOn: stepKey_ = OverlayStepKey::Coarse; break;
+    case KeyCommandId::SettingsColours: openSettingsDialog(1); break;  // "Farben/Schriften"
     default:
       // The settings dialog, the tour database, the year charts, the clipboard viewer and the
       // ride animation bring their keys along when they arrive.

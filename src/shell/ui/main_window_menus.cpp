@@ -48,6 +48,7 @@ void TFormMain::buildMenus() {
   buildSettingsMenu();
   buildGraphicsMenu();
   buildOtherMenus();
+  buildSettingsCommands();
   userAction_ = menuBar()->addAction("&User");
   userAction_->setObjectName("UserCommand");
   buildArchiveCommands();
