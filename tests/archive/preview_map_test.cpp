@@ -11,6 +11,7 @@
 #include "archive/lanczos.h"
 #include "archive/map_picture.h"
 #include "archive/preview_rescaler.h"
+#include "archive/scanner.h"
 #include "model/user_store_fixtures.h"
 
 namespace alt {
@@ -214,6 +215,36 @@ TEST(PictureHistory, KeepsTheNewestTwentyWithoutDoublesOrShortTexts) {
   PictureHistory again;
   again.Load(tmp / "Altimara.his");
   EXPECT_EQ(again.Folders(), h.Folders());
+}
+
+}  // namespace
+}  // namespace alt
+
+namespace alt {
+namespace {
+
+class FakeScanner : public Scanner {
+ public:
+  explicit FakeScanner(ScanResult r) : result(std::move(r)) {}
+  ScanResult Acquire() override { return result; }
+  ScanResult result;
+};
+
+TEST(Scanner, WithoutALibraryOrAScannerTheOldMapStays) {
+  EnsureApp();
+  TempFolder tmp;
+  const fs::path map = tmp / "mappic" / "MT.jpg";
+  writeBytes(map, "alte Karte");
+  const ScanResult none = ScanMapPicture(*SystemScanner(), map);
+  EXPECT_FALSE(none.ok);
+  EXPECT_EQ(none.message, kNoSaneText);
+  FakeScanner empty({true, QImage(), ""});
+  EXPECT_EQ(ScanMapPicture(empty, map).message, kNoScannerText);
+  EXPECT_EQ(readBytes(map), "alte Karte");
+
+  FakeScanner scanned({true, filled(64, 48, qRgb(0, 128, 0)), ""});
+  ASSERT_TRUE(ScanMapPicture(scanned, map).ok);
+  EXPECT_EQ(LoadPicture(map).size(), QSize(64, 48));
 }
 
 }  // namespace
