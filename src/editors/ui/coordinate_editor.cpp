@@ -15,6 +15,7 @@
 #include "editors/point_write_back.h"
 #include "editors/ui/code_delegate.h"
 #include "editors/ui/editor_undo.h"
+#include "editors/ui/open_editor.h"
 #include "editors/ui/point_table_model.h"
 #include "editors/ui/point_table_view.h"
 #include "model/workspace.h"
@@ -251,6 +252,7 @@ void TFormDatenEingabe::profileShown() {
 }
 
 void TFormDatenEingabe::takeOver() {
+  CommitOpenEditor(*view_);
   auto before = std::make_unique<TProfile>(ws_.profile);
   const ProfileOptionsState optionsBefore = ProfileOptionsState::Of(ws_.options);
   WriteBack(table_, ws_.profile, ws_.options);

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "editors/ui/editor_undo.h"
+#include "editors/ui/open_editor.h"
 #include "model/workspace.h"
 #include "platform/prompter.h"
 
@@ -77,6 +78,10 @@ PercentMarkerDialog::PercentMarkerDialog(Workspace& ws, Prompter& prompter, Perc
   layout->addLayout(spinRow);
   layout->addLayout(buttons);
 
+  for (QKeySequence keys : {QKeySequence(Qt::SHIFT | Qt::Key_Return), QKeySequence(Qt::SHIFT | Qt::Key_Enter)}) {
+    auto* ok = new QShortcut(keys, this);
+    connect(ok, &QShortcut::activated, this, [this] { OKClick(); });
+  }
   auto* undoKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), this);
   connect(undoKey, &QShortcut::activated, this, [this] { undo_.undo(); });
   auto* redoKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y), this);
@@ -129,6 +134,7 @@ void PercentMarkerDialog::showFault(const MarkerCellFault& fault) {
 }
 
 bool PercentMarkerDialog::writeBack() {
+  CommitOpenEditor(*grid_);
   if (const auto fault = table_.validate()) {
     showFault(*fault);
     return false;

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <memory>
@@ -143,6 +144,20 @@ TEST_F(MarkerFixture, KeysAndHelp) {
   QApplication::sendEvent(d.get(), &shiftEnter);
   EXPECT_EQ(d->result(), QDialog::Accepted);
   EXPECT_EQ(ws->profile.series.MarkerHeight[1], 99);
+}
+
+TEST_F(MarkerFixture, ACellStillBeingTypedCounts) {
+  markers({120, 150});
+  auto d = open();
+  d->show();
+  d->grid()->setCurrentCell(1, kMarkerText);
+  d->grid()->editItem(d->grid()->item(1, kMarkerText));
+  auto* editor = d->grid()->viewport()->findChild<QLineEdit*>();
+  ASSERT_NE(editor, nullptr);
+  editor->setText("17 %");
+  d->OKClick();
+  EXPECT_EQ(d->result(), QDialog::Accepted);
+  EXPECT_EQ(ws->profile.series.MarkerText[2], "17 %");
 }
 
 TEST_F(MarkerFixture, EditedMarkersSurviveSaveAndLoad) {
