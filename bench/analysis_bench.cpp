@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <string>
 
@@ -15,7 +16,17 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// The thread's CPU time: on a machine shared with other work, wall time would count the time the
+// others ran, and the two sides of the ratio would meet different loads.
+struct Clock {
+  using duration = std::chrono::nanoseconds;
+  using time_point = std::chrono::time_point<Clock, duration>;
+  static time_point now() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return time_point(duration(static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec));
+  }
+};
 
 // The benchmark tour with clock texts, a split every 500 points and a standstill every 4000.
 std::unique_ptr<alt::TProfile> Tour() {
@@ -58,13 +69,14 @@ double Since(Clock::time_point& t) {
   return s;
 }
 
-// Both forms of the speed and gradient charts, the four others once, the split table, the stops.
+// Both forms of the speed and gradient charts, the four others once, the split table's figures,
+// the stops. The split texts are made when a page or a file asks for them, not here.
 std::size_t AllAnalyses(const alt::TProfile& p, Parts& parts) {
   std::size_t touched = 0;
   auto t = Clock::now();
   for (const alt::Histogram& h : alt::BuildEveryHistogramForm(p)) touched += static_cast<std::size_t>(h.axisTop);
   parts.histograms += Since(t);
-  touched += alt::BuildSplitTable(p).rows.size();
+  touched += alt::ComputeSplits(p).size();
   parts.splits += Since(t);
   touched += static_cast<std::size_t>(alt::ComputeStops(p).standing);
   parts.stops += Since(t);

@@ -44,6 +44,48 @@ struct UnitCounts {
   std::array<std::uint32_t, kClimbRateUnits> climbRate{};
 };
 
+// While counting, consecutive points go to different banks of the tables: most points of a tour
+// fall into the unit of their predecessor (level pairs, a steady speed), and adding to one
+// memory cell point after point would wait on the previous addition every time. Each table has
+// a spare slot at its end that takes what no class takes, so counting needs no branch.
+constexpr int kBanks = 4;
+struct CountBanks {
+  template <class T, int N>
+  using Banked = std::array<std::array<T, N + 1>, kBanks>;
+  Banked<std::uint32_t, kPulseUnits> pulse{};
+  Banked<std::uint32_t, kPowerUnits> power{};
+  Banked<std::uint32_t, kSpeedUnits> speed{};
+  Banked<double, kSpeedUnits> speedKm{};
+  Banked<std::uint32_t, kGradientUnits> gradient{};
+  Banked<double, kGradientUnits> gradientKm{};
+  Banked<std::uint32_t, kCadenceUnits> cadence{};
+  Banked<std::uint32_t, kClimbRateUnits> climbRate{};
+  double highestPower = 0;
+  // The gradient unit of the pair ending at each point, worked out before counting.
+  std::array<std::uint8_t, kProfileSlots> gradientUnit{};
+
+  // Bank by bank, in bank order.
+  template <class T, std::size_t N, std::size_t M>
+  static void Fold(const std::array<std::array<T, M>, kBanks>& banks, std::array<T, N>& units) {
+    for (std::size_t u = 0; u < N; ++u) {
+      T sum = banks[0][u];
+      for (int b = 1; b < kBanks; ++b) sum += banks[b][u];
+      units[u] = sum;
+    }
+  }
+  void FoldInto(UnitCounts& c) const {
+    Fold(pulse, c.pulse);
+    Fold(power, c.power);
+    Fold(speed, c.speed);
+    Fold(speedKm, c.speedKm);
+    Fold(gradient, c.gradient);
+    Fold(gradientKm, c.gradientKm);
+    Fold(cadence, c.cadence);
+    Fold(climbRate, c.climbRate);
+    c.highestPower = highestPower;
+  }
+};
+
 // std::round without the library call: halves away from zero, exact. Values too large for a
 // whole number of 64 bits (and NaN) come back as they are, and no class takes them.
 inline double RoundHalfAway(double x) {
@@ -54,67 +96,63 @@ inline double RoundHalfAway(double x) {
   return x < 0 ? -whole : whole;
 }
 
-// The point's own channels, truncated to whole units; what lies outside every class is left out.
-inline void CountPoint(const TDKPType& s, int i, UnitCounts& c) {
+// The point's own channels, truncated to whole units.
+inline void CountPoint(const TDKPType& s, int i, double step, int b, CountBanks& c) {
   const unsigned pulse = s.Pulse[i];
-  if (pulse < kPulseUnits) ++c.pulse[pulse];
+  ++c.pulse[b][pulse < kPulseUnits ? pulse : kPulseUnits];
   const unsigned cadence = s.Cadence[i];
-  if (cadence < kCadenceUnits) ++c.cadence[cadence];
+  ++c.cadence[b][cadence < kCadenceUnits ? cadence : kCadenceUnits];
   const double power = s.Power[i];
-  if (power > c.highestPower) c.highestPower = power;
+  c.highestPower = power > c.highestPower ? power : c.highestPower;
   // 0 W is no power: it is left out, though the point still counts in the shares
-  if (power >= 1 && power < kPowerUnits) ++c.power[static_cast<int>(power)];
+  ++c.power[b][power >= 1 && power < kPowerUnits ? static_cast<unsigned>(power) : kPowerUnits];
+  // The header's maximum speed may be older than the points: faster points are left out.
+  const double speed = s.Speed[i];
+  const unsigned unit = speed > -1 && speed < kSpeedUnits ? static_cast<unsigned>(static_cast<int>(speed)) : kSpeedUnits;
+  ++c.speed[b][unit];
+  c.speedKm[b][unit] += step;
 }
 
-// Speed runs through many points in one unit, and adding each step to the unit's kilometres in
-// memory would wait on the previous addition every time: a run is summed here and written when
-// the unit changes.
-class SpeedRun {
- public:
-  // The header's maximum speed may be older than the points: faster points are left out.
-  void add(double speed, double step, UnitCounts& c) {
-    const int unit = speed > -1 && speed < kSpeedUnits ? static_cast<int>(speed) : -1;
-    if (unit != unit_) {
-      flush(c);
-      unit_ = unit;
-    }
-    ++points_;
-    km_ += step;
+// The gradient of each pair that has a length, rounded half away from zero, as its unit from
+// -30 %; kGradientUnits where no class takes it. A loop of its own without branches, so that the
+// divisions run side by side rather than one per point.
+void GradientUnits(const TDKPType& s, int last, CountBanks& c) {
+  const double* distance = s.Distance.data();
+  const std::int32_t* altitude = s.Altitude.data();
+  std::uint8_t* units = c.gradientUnit.data();
+  for (int i = 1; i <= last; ++i) {
+    const double length = distance[i] - distance[i - 1];
+    const double climb = static_cast<double>(altitude[i]) - altitude[i - 1];
+    const double x = climb * 100.0 / (length * 1000.0);
+    // Classes run from -30 to 51: a gradient rounds into them exactly when it lies in
+    // (-30.5, 51.5). Within it the whole part and the rest are exact.
+    const bool inside = length > 0 && x > kLowestGradient - 0.5 && x < kHighestGradient + 0.5;
+    const double bounded = inside ? x : 0.0;
+    const int whole = static_cast<int>(bounded);
+    const double rest = bounded - whole;
+    const int rounded = whole + (rest >= 0.5 ? 1 : 0) - (rest <= -0.5 ? 1 : 0);
+    units[i] = static_cast<std::uint8_t>(inside ? rounded - kLowestGradient : kGradientUnits);
   }
-  void flush(UnitCounts& c) {
-    if (unit_ >= 0) {
-      c.speed[unit_] += points_;
-      c.speedKm[unit_] += km_;
-    }
-    points_ = 0;
-    km_ = 0;
-  }
-
- private:
-  int unit_ = -1;
-  std::uint32_t points_ = 0;
-  double km_ = 0;
-};
+}
 
 // Climb rates of the common climbs at one time step, so that a tour recorded at a steady interval
 // divides once per climb rather than once per pair. The same expression fills the table, so a
-// looked-up rate is the computed one to the bit.
+// looked-up rate is the computed one to the bit. A rate no class takes is the spare unit.
 class ClimbRates {
  public:
   static constexpr int kReach = 64;  // climbs of -64..64 m per step are looked up
 
-  int of(double climb, long long dt) {
-    if (climb == 0) return 0;
+  unsigned of(double climb, long long dt) {
     if (dt != dt_) fill(dt);
     if (climb >= -kReach && climb <= kReach) return rates_[static_cast<int>(climb) + kReach];
     return Rate(climb, dt);
   }
 
  private:
-  // The rounded rate, or -1 where no class takes it (descents, NaN).
-  static int Rate(double climb, long long dt) {
+  // Descents and NaN take no class.
+  static unsigned Rate(double climb, long long dt) {
     const double rate = RoundHalfAway(climb * 60.0 / static_cast<double>(dt));
-    return rate >= 0 && rate < kClimbRateUnits ? static_cast<int>(rate) : -1;
+    return rate >= 0 && rate < kClimbRateUnits ? static_cast<unsigned>(rate) : kClimbRateUnits;
   }
   void fill(long long dt) {
     dt_ = dt;
@@ -122,60 +160,37 @@ class ClimbRates {
   }
 
   long long dt_ = 0;
-  std::array<int, 2 * kReach + 1> rates_{};
-};
-
-// Level pairs, most of a tour at short intervals, are summed apart for the same reason as the
-// speed runs.
-struct LevelPairs {
-  std::uint32_t count = 0;
-  double km = 0;
-  void flush(UnitCounts& c) {
-    c.gradient[-kLowestGradient] += count;
-    c.gradientKm[-kLowestGradient] += km;
-  }
+  std::array<unsigned, 2 * kReach + 1> rates_{};
 };
 
 // The pair ending at point i: its gradient (when it has a length) and its climb rate (when it has
-// a duration), rounded half away from zero.
-inline void CountPair(const TDKPType& s, int i, double length, ClimbRates& rates, LevelPairs& level,
-                      UnitCounts& c) {
-  const double climb = static_cast<double>(s.Altitude[i]) - s.Altitude[i - 1];
-  if (length > 0 && climb == 0) {
-    ++level.count;
-    level.km += length;
-  } else if (length > 0) {
-    const double gradient = RoundHalfAway(climb * 100.0 / (length * 1000.0));
-    if (gradient >= kLowestGradient && gradient <= kHighestGradient) {
-      const int unit = static_cast<int>(gradient) - kLowestGradient;
-      ++c.gradient[unit];
-      c.gradientKm[unit] += length;
-    }
-  }
+// a duration).
+inline void CountPair(const TDKPType& s, int i, double length, int b, ClimbRates& rates, CountBanks& c) {
+  const unsigned unit = c.gradientUnit[i];
+  ++c.gradient[b][unit];
+  c.gradientKm[b][unit] += length;
   long long dt = static_cast<long long>(s.DaySeconds[i]) - s.DaySeconds[i - 1];
-  if (dt == 0) return;
   if (dt < 0) dt += kSecondsPerDay;  // the pair passes midnight
   if (dt <= 0) return;
-  const int rate = rates.of(climb, dt);
-  if (rate >= 0) ++c.climbRate[rate];
+  const double climb = static_cast<double>(s.Altitude[i]) - s.Altitude[i - 1];
+  ++c.climbRate[b][rates.of(climb, dt)];
 }
 
-void CountUnits(const TProfile& p, UnitCounts& c) {
+void CountUnits(const TProfile& p, UnitCounts& units) {
   const TDKPType& s = p.series;
   const int last = std::clamp(p.LastIndex, 0, kProfileSlots - 1);
+  auto banks = std::make_unique<CountBanks>();
+  CountBanks& c = *banks;
+  GradientUnits(s, last, c);
   ClimbRates rates;
-  SpeedRun speed;
-  LevelPairs level;
-  CountPoint(s, 0, c);
-  speed.add(s.Speed[0], 0.0, c);  // the first point has no step
+  CountPoint(s, 0, 0.0, 0, c);  // the first point has no step
   for (int i = 1; i <= last; ++i) {
     const double step = s.Distance[i] - s.Distance[i - 1];
-    CountPoint(s, i, c);
-    speed.add(s.Speed[i], step, c);
-    CountPair(s, i, step, rates, level, c);
+    const int b = i % kBanks;
+    CountPoint(s, i, step, b, c);
+    CountPair(s, i, step, b, rates, c);
   }
-  speed.flush(c);
-  level.flush(c);
+  c.FoldInto(units);
 }
 
 int Points(const TProfile& p) { return std::max(0, p.LastIndex) + 1; }

@@ -26,18 +26,25 @@ int StartSeconds(const TProfile& p) {
 
 std::string Fixed(double value, int decimals) { return formatFixed(value, decimals); }
 
-// The heart rate some time after split point `i`: "-20" when it fell by 20, "+5" when it rose,
-// "0" when unchanged, "+-" when the tour ends before the span has passed.
-std::string Recovery(const TProfile& p, int i, int span) {
+// The heart rate some time after split point `i`: the first later point at least `span` seconds
+// on, when the tour lasts that long.
+void Recovery(const TProfile& p, int i, int span, SplitFigures& f) {
   const TDKPType& s = p.series;
   const int last = Last(p);
   for (int j = i + 1; j <= last; ++j) {
     if (DurationAcrossMidnight(s.DaySeconds[i], s.DaySeconds[j]) < span) continue;
-    const int change = static_cast<int>(s.Pulse[j]) - static_cast<int>(s.Pulse[i]);
-    if (change == 0) return "0";
-    return (change < 0 ? "-" : "+") + std::to_string(std::abs(change));
+    f.recoveryReached = true;
+    f.recoveryChange = static_cast<int>(s.Pulse[j]) - static_cast<int>(s.Pulse[i]);
+    return;
   }
-  return "+-";
+}
+
+// "-20" when the heart rate fell by 20, "+5" when it rose, "0" when unchanged, "+-" when the tour
+// ends before the span has passed.
+std::string RecoveryCell(const SplitFigures& f) {
+  if (!f.recoveryReached) return "+-";
+  if (f.recoveryChange == 0) return "0";
+  return (f.recoveryChange < 0 ? "-" : "+") + std::to_string(std::abs(f.recoveryChange));
 }
 
 std::string EndTime(const THRMGenType& h) {
@@ -62,6 +69,61 @@ std::vector<int> SplitPoints(const TProfile& p) {
   return points;
 }
 
+std::vector<SplitFigures> ComputeSplits(const TProfile& p, int recoverySeconds) {
+  const TDKPType& s = p.series;
+  const bool times = HasClockTimes(p);
+  const int start = StartSeconds(p);
+  // The previous split of the first one is the tour start.
+  long long previousSince = 0;
+  double previousKm = 0;
+  long long previousAltitude = s.Altitude[0];
+  const std::vector<int> points = SplitPoints(p);
+  std::vector<SplitFigures> splits(points.size());
+  for (std::size_t k = 0; k < points.size(); ++k) {
+    const int i = points[k];
+    SplitFigures& f = splits[k];
+    f.point = i;
+    f.times = times;
+    f.since = times ? DurationAcrossMidnight(start, s.DaySeconds[i]) : 0;
+    f.lap = f.since - previousSince;
+    if (f.lap < 0) f.lap += kSecondsPerDay;  // a tour of more than a day starts its count again
+    f.pulse = s.Pulse[i];
+    Recovery(p, i, recoverySeconds, f);
+    f.km = s.Distance[i];
+    f.lapKm = f.km - previousKm;
+    f.altitude = s.Altitude[i];
+    f.climb = s.Altitude[i] - previousAltitude;
+    f.temperature = s.Temperature[i];
+
+    previousSince = f.since;
+    previousKm = f.km;
+    previousAltitude = s.Altitude[i];
+  }
+  return splits;
+}
+
+SplitRow SplitRowTexts(const SplitFigures& f, int number) {
+  SplitRow row;
+  row.point = f.point;
+  auto& c = row.cells;
+  const bool times = f.times;
+  c[0] = std::to_string(number);
+  c[1] = SecondsToClock(f.since);
+  c[2] = SecondsToClock(times ? f.lap : 0);
+  c[3] = std::to_string(f.pulse);
+  c[4] = RecoveryCell(f);
+  // Two splits at the same clock time, or one at the start time, have no time to divide by.
+  c[5] = times && f.lap > 0 ? Fixed(f.lapKm * 3600 / f.lap, 2) : kNotAvailable;
+  c[6] = times && f.since > 0 ? Fixed(f.km * 3600 / f.since, 2) : kNotAvailable;
+  c[7] = Fixed(f.lapKm, 2);
+  c[8] = Fixed(f.km, 2);
+  c[9] = std::to_string(f.altitude);
+  c[10] = !times ? "" : f.lap > 0 ? Fixed(f.climb * 3600.0 / f.lap, 1) : kNotAvailable;
+  if (f.km > kGradientFromKm) c[11] = f.lapKm > 0 ? Fixed(f.climb * 100 / (f.lapKm * 1000), 1) : kNotAvailable;
+  c[12] = times && f.temperature > kNoTemperature ? Fixed(f.temperature, 1) : kNotAvailable;
+  return row;
+}
+
 SplitTable BuildSplitTable(const TProfile& p, int recoverySeconds) {
   const TDKPType& s = p.series;
   SplitTable t;
@@ -70,47 +132,9 @@ SplitTable BuildSplitTable(const TProfile& p, int recoverySeconds) {
   t.totalTime = p.header.TotalTime;
   t.startAltitude = std::to_string(s.Altitude[0]) + " m";
   t.recovery = RecoveryText(recoverySeconds);
-
-  const bool times = HasClockTimes(p);
-  const int start = StartSeconds(p);
-  // The previous split of the first one is the tour start.
-  long long previousSince = 0;
-  double previousKm = 0;
-  long long previousAltitude = s.Altitude[0];
-  int n = 0;
-  const std::vector<int> points = SplitPoints(p);
-  t.rows.reserve(points.size());
-  for (int i : points) {
-    const long long since = times ? DurationAcrossMidnight(start, s.DaySeconds[i]) : 0;
-    long long lap = since - previousSince;
-    if (lap < 0) lap += kSecondsPerDay;  // a tour of more than a day starts its count again
-    const double km = s.Distance[i];
-    const double lapKm = km - previousKm;
-    const long long climb = s.Altitude[i] - previousAltitude;
-
-    SplitRow row;
-    row.point = i;
-    auto& c = row.cells;
-    c[0] = std::to_string(++n);
-    c[1] = SecondsToClock(since);
-    c[2] = SecondsToClock(times ? lap : 0);
-    c[3] = std::to_string(s.Pulse[i]);
-    c[4] = Recovery(p, i, recoverySeconds);
-    // Two splits at the same clock time, or one at the start time, have no time to divide by.
-    c[5] = times && lap > 0 ? Fixed(lapKm * 3600 / lap, 2) : kNotAvailable;
-    c[6] = times && since > 0 ? Fixed(km * 3600 / since, 2) : kNotAvailable;
-    c[7] = Fixed(lapKm, 2);
-    c[8] = Fixed(km, 2);
-    c[9] = std::to_string(s.Altitude[i]);
-    c[10] = !times ? "" : lap > 0 ? Fixed(climb * 3600.0 / lap, 1) : kNotAvailable;
-    if (km > kGradientFromKm) c[11] = lapKm > 0 ? Fixed(climb * 100 / (lapKm * 1000), 1) : kNotAvailable;
-    c[12] = times && s.Temperature[i] > kNoTemperature ? Fixed(s.Temperature[i], 1) : kNotAvailable;
-    t.rows.push_back(std::move(row));
-
-    previousSince = since;
-    previousKm = km;
-    previousAltitude = s.Altitude[i];
-  }
+  const std::vector<SplitFigures> splits = ComputeSplits(p, recoverySeconds);
+  t.rows.reserve(splits.size());
+  for (std::size_t k = 0; k < splits.size(); ++k) t.rows.push_back(SplitRowTexts(splits[k], static_cast<int>(k) + 1));
   t.splitCount = static_cast<int>(t.rows.size());
   return t;
 }

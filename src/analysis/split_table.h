@@ -38,6 +38,27 @@ struct SplitTable {
 // Splits are the points 1..LastIndex whose label has more than one character, at most 200.
 std::vector<int> SplitPoints(const TProfile& profile);
 
+// The figures of one split before they become texts: the table is computed once per profile and
+// recovery span, and its texts only when a person or a file asks for them.
+struct SplitFigures {
+  int point = 0;
+  bool times = false;          // the tour has clock times
+  long long since = 0;         // s since the tour start
+  long long lap = 0;           // s since the previous split
+  int pulse = 0;
+  bool recoveryReached = false;  // a later point lies the recovery span after the split
+  int recoveryChange = 0;      // its heart rate minus the split's
+  double km = 0;
+  double lapKm = 0;
+  int altitude = 0;
+  long long climb = 0;         // m since the previous split
+  double temperature = 0;
+};
+
+std::vector<SplitFigures> ComputeSplits(const TProfile& profile, int recoverySeconds = kDefaultRecoverySeconds);
+// The row texts of split number `number` (1-based).
+SplitRow SplitRowTexts(const SplitFigures& split, int number);
+
 // `recoverySeconds` is the span after which the heart-rate recovery is read.
 SplitTable BuildSplitTable(const TProfile& profile, int recoverySeconds = kDefaultRecoverySeconds);
 

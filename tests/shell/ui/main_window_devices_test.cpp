@@ -51,7 +51,6 @@ TEST_F(MainWindowDevices, InterfaceEinlesenRunsFromTheCommandToATourInTheChart) 
   ws.options.HMode = 3;
   ws.options.CDev = 0;
   ws.options.HBaud = 9600;
-  const QString pointsBefore = w.statusText(0);
   DeviceFamily preset = DeviceFamily::XT;
   w.setDialogHook([&](QDialog& d) {
     auto* dialog = qobject_cast<TFDevice*>(&d);
@@ -84,7 +83,7 @@ TEST_F(MainWindowDevices, InterfaceEinlesenRunsFromTheCommandToATourInTheChart) 
   EXPECT_EQ(ws.profile.header.TourName, "Tour 2");
   EXPECT_EQ(ws.options.SourceCode, 12);
   EXPECT_TRUE(w.windowTitle().startsWith(QString::fromStdString(name)));
-  EXPECT_NE(w.statusText(0), pointsBefore);
+  EXPECT_EQ(w.statusText(0), " Punkte: " + QString::number(ws.profile.LastIndex + 1));
 
   // Once that tour is saved in the profile folder, the next tour of the day gets the next name.
   w.ProfilSpeichern1Click();
@@ -99,10 +98,11 @@ TEST_F(MainWindowDevices, CancelledFamilyQuestionOrMissingLibraryChangesNothing)
   TFormMain& w = open();
   ws.options.HMode = 3;
   ws.options.CDev = 1;
+  const std::size_t shown = prompter.messages.size();
   w.setDialogHook([](QDialog& d) { d.reject(); });
   action("InterfaceEinlesen1")->trigger();
   EXPECT_EQ(ws.options.CDev, 1);
-  EXPECT_TRUE(prompter.messages.empty());
+  EXPECT_EQ(prompter.messages.size(), shown);
   EXPECT_FALSE(fs::exists(log));
 
   ws.options.HMode = 0;  // ZEL5 without asking; no library in the program folder
@@ -118,13 +118,14 @@ TEST_F(MainWindowDevices, RawWindowFallsBackToTheOpenDialogAndSortsWithFixedRowN
   const fs::path dump = root / "saved.dat";
   std::ofstream(dump, std::ios::binary) << TwoTourZel5Dump();
   prompter.fileAnswers.push_back(dump.string());
+  const std::size_t shown = prompter.messages.size();
   action("RohdatenfensterAnzeigen1")->trigger();
   TFormZelRo* raw = w.zelRawWindow();
   ASSERT_NE(raw, nullptr);
   EXPECT_EQ(w.currentRawFile(), dump);
   EXPECT_EQ(raw->windowTitle(), QString::fromStdString(dump.string()));
   // Opened from disk: no date check.
-  EXPECT_TRUE(prompter.messages.empty());
+  EXPECT_EQ(prompter.messages.size(), shown);
 
   raw->list()->header()->sectionClicked(3);
   raw->list()->header()->sectionClicked(3);
@@ -211,7 +212,10 @@ TEST_F(MainWindowDevices, AppendedTourJoinsTheCurrentOneAndAFailedOneLeavesItWho
   raw->setRows(rows);
   raw->selectRow(0);
   raw->appendSelected();
-  EXPECT_NE(prompter.lastText().find("ist korrupt"), std::string::npos);
+  bool told = false;
+  for (const auto& m : prompter.messages)
+    told = told || m.text == "Tour 1 ist korrupt. \r\nTourdaten konnten nicht extrahiert werden!";
+  EXPECT_TRUE(told);
   EXPECT_TRUE(ws.options.Loaded);
   EXPECT_EQ(ws.profile.LastIndex, joinedPoints);
   EXPECT_EQ(ws.options.FileName, name);
