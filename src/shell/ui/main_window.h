@@ -167,6 +167,10 @@ class TFormMain : public QMainWindow, public StartupView {
   void Prozentwerteliste1Click();
   // main_window_devices.cpp: "Inter&face Einlesen", the raw-data windows, the service functions
   // and the firmware update.
+  // main_window_import.cpp: "Profildaten &Importieren..." and the import of a named file.
+  void addImportCommand(QMenu* m);
+  void ProfildatenImportieren1Click();
+  bool importTourFile(const std::filesystem::path& file);
   void InterfaceEinlesen1Click();
   void RohdatenfensterAnzeigen1Click();
   void ChooseRawFile();
@@ -177,8 +181,9 @@ class TFormMain : public QMainWindow, public StartupView {
   void FirmwareAktualisieren1Click();
   // The USB adapters' descriptions for the settings dialog, the highest index first.
   std::vector<std::string> usbAdapterDescriptions() const;
-  TFormZelRo* zelRawWindow() const { return zelRo_; }
-  TFormXTRo* xtRawWindow() const { return xtRo_; }
+  // Defined beside the device commands: QPointer needs the windows' full types.
+  TFormZelRo* zelRawWindow() const;
+  TFormXTRo* xtRawWindow() const;
   std::filesystem::path currentRawFile() const;
   // main_window_database.cpp: the tour database window on a page (TourDbPage), the record commands.
   void openDatabaseWindow(int page, bool withExchange = true);

@@ -75,6 +75,9 @@ std::string LowerExtension(const fs::path& path) {
 
 fs::path TFormMain::libraryFolder() const { return ws_.options.folders.program; }
 
+TFormZelRo* TFormMain::zelRawWindow() const { return zelRo_; }
+TFormXTRo* TFormMain::xtRawWindow() const { return xtRo_; }
+
 void TFormMain::addDeviceCommands(QMenu* m) {
   auto add = [&](const char* caption, void (TFormMain::*handler)(), const char* name) {
     QAction* a = m->addAction(caption, this, handler);

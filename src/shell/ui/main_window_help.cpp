@@ -74,7 +74,7 @@ bool TFormMain::runFirstStepsAction(FirstStepsAction action) {
       openDatabaseWindow(kPageTourData, false);
       return true;
     case FirstStepsAction::Import:
-      return false;
+      return importTourFile(ws_.options.folders.program / "Zel4.tur");
   }
   return false;
 }

@@ -65,6 +65,7 @@ void TFormMain::buildFileMenu() {
   a_.save->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
   a_.saveAs = named(m->addAction("Speichern &unter...", this, &TFormMain::SpeichernUnter1Click), "SpeichernUnter1");
   m->addSeparator();
+  addImportCommand(m);
   addDeviceCommands(m);
   a_.concatenate = named(m->addAction("ALP-Dateien ver&ketten...", this, &TFormMain::Verketten1Click), "Verketten1");
   addExportCommands(m);
