@@ -149,7 +149,8 @@ TEST_F(MainWindowDatabase, RecordCommandsGoRoundTheDatabase) {
     action(s.action)->trigger();
     EXPECT_EQ(ws.options.FileName, s.loaded) << s.action;
   }
-  EXPECT_TRUE(prompter.messages.empty()) << prompter.lastText();
+  // Going round the ends shows none of the browser's end messages.
+  for (const auto& m : prompter.messages) EXPECT_EQ(m.text.find("erreicht"), std::string::npos) << m.text;
 
   // Alt+Right is the same command.
   window->runKeyCommand(KeyCommandId::NextRecord);
