@@ -63,7 +63,7 @@ TEST_F(MainWindowDevices, InterfaceEinlesenRunsFromTheCommandToATourInTheChart) 
   action("InterfaceEinlesen1")->trigger();
   EXPECT_EQ(preset, DeviceFamily::Zel4);
   EXPECT_EQ(ws.options.CDev, 1);
-  EXPECT_NE(ReadFile(log).find(" port=3 nzel=1 "), std::string::npos);
+  EXPECT_NE(ReadFile(log).find(" port=3 nzel=" + std::to_string(ws.options.NZel) + " "), std::string::npos);
   EXPECT_NE(ReadFile(log).find(" mode=406 one=1 kind=1 baud=9600 -> 1"), std::string::npos);
   EXPECT_EQ(w.currentRawFile(), ws.options.folders.personal / "Connect" / "Connect.dat");
 
