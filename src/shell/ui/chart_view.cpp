@@ -52,6 +52,11 @@ void ChartView::setPicture(const QImage& picture) {
   emit pictureChanged();
 }
 
+void ChartView::changePicture(const std::function<QRegion(QImage&)>& change) {
+  const QRegion changed = change(picture_);
+  if (!changed.isEmpty()) canvas_->update(changed);
+}
+
 void ChartView::setOverlay(const OverlayShapes& shapes) {
   OverlayShapes next = shapes;
   next.area = picture_.size();

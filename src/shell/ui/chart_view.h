@@ -6,6 +6,7 @@
 #include <QRegion>
 #include <QScrollArea>
 #include <QStringList>
+#include <functional>
 
 #include "chart/chart_overlay.h"
 
@@ -25,6 +26,9 @@ class ChartView : public QScrollArea {
   void createPicture(int width, int height);
   void setPicture(const QImage& picture);
   const QImage& picture() const { return picture_; }
+  // Lets `change` paint into the shown picture in place and repaints only the region it returns
+  // (the ride animation). The drawing stays the same chart, so no pictureChanged is sent.
+  void changePicture(const std::function<QRegion(QImage&)>& change);
 
   // The widget that shows the picture at its own pixel size; mouse events arrive there in
   // picture pixels.

@@ -109,6 +109,7 @@ void TFormMain::rebuildChart() {
   if (backgroundOn_ && !ws_.options.BackgroundPicture.empty()) background.load(q(ws_.options.BackgroundPicture));
   ChartRequest request(ws_.profile, ws_.options, view_);
   if (!background.isNull()) request.backgroundPicture = &background;
+  installChartForms(request);
   // Long tours take a moment: the status bar shows how far the first pass got.
   const int last = ws_.profile.LastIndex;
   const bool showProgress = last > 5000;
@@ -164,6 +165,8 @@ void TFormMain::applyLoad(const LoadProfileResult& result) {
     return;
   }
   CurvesAfterLoad(ws_.options, result);
+  // a fresh tour is cut into sections of its own distance step
+  sectionStep_ = ws_.options.XSkala;
   if (!result.background.empty()) ws_.options.BackgroundPicture = result.background.string();
   figures_ = WindowFigures{};
   if (!result.recentPath.empty()) addToRecent(result.recentPath);

@@ -38,6 +38,10 @@ struct SettingsDialogServices;
 struct SettingsRunState;
 }  // namespace settingsui
 class ChartMouseController;
+struct ChartRequest;
+struct MainChartForms;
+class RideAnimationPlayer;
+class RideSound;
 class Clock;
 class ImportStaging;
 class TFormXTRo;
@@ -143,6 +147,9 @@ class TFormMain : public QMainWindow, public StartupView {
   void BMIBerechnung1Click();
   void Kurvenskalierung1Click();
   void Ueberblenden1Click();
+  // "&TV-Übertragung": the ride animation on the chart; its player while it runs.
+  void TVUebertragung1Click();
+  RideAnimationPlayer* animationPlayer() const { return animation_; }
   void Bergleistungskalkulator1Click();
   void Herzzonenkalkulator1Click();
   void Gearmorechner1Click();
@@ -270,6 +277,13 @@ class TFormMain : public QMainWindow, public StartupView {
   // main_window_analyses.cpp: the analysis window on page 0..3
   void showAnalysis(int page);
   double sectionStep_ = 1;  // km per section in section mode
+  // main_window_chart_forms.cpp: the summaries and the comparison tour of each drawing
+  void installChartForms(ChartRequest& request);
+  std::shared_ptr<MainChartForms> chartForms_;
+  // main_window_animation.cpp: the ride animation
+  bool animationAllowed() const;
+  RideAnimationPlayer* animation_ = nullptr;
+  std::unique_ptr<RideSound> rideSound_;
   // main_window_database.cpp
   void addDatabaseCommands(QMenu* menu);
   void addDatabaseExchangeCommand(QMenu* menu);

@@ -60,6 +60,7 @@ struct MainActions {
   QAction* surfaces = nullptr;
   QAction* overlay = nullptr;
   QAction* sequenceAnalysis = nullptr;
+  QAction* tvTransmission = nullptr;  // "&TV-Übertragung"
   QAction* climbCalculator = nullptr;
   QAction* bmi = nullptr;
   QAction* heartZoneCalculator = nullptr;

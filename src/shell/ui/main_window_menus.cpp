@@ -205,6 +205,8 @@ void TFormMain::buildOtherMenus() {
   QMenu* replays = analysis->addMenu("&Virtuelle Fahrten...");
   a_.sequenceAnalysis =
       named(replays->addAction("&Sequenzanalyse", this, &TFormMain::Sequenzanalyse1Click), "Sequenzanalyse1");
+  a_.tvTransmission =
+      named(replays->addAction("&TV-Übertragung", this, &TFormMain::TVUebertragung1Click), "TVUebertragung1");
   a_.overlay = named(analysis->addAction("&Überblenden...", this, &TFormMain::Ueberblenden1Click), "Ueberblenden1");
 
   QMenu* tools = menuBar()->addMenu("&Tools");
@@ -327,6 +329,7 @@ void TFormMain::updateCommandStates() {
   a_.histograms->setEnabled(loaded);
   for (QAction* a : {a_.splitTimes, a_.stops, a_.surfaces}) a->setEnabled(loaded);
   a_.sequenceAnalysis->setEnabled(loaded);
+  a_.tvTransmission->setEnabled(animationAllowed());
   a_.curveScaling->setEnabled(loaded);
   a_.axisSwitch->setEnabled(loaded && e.axisSwitch);
   a_.section->setEnabled(loaded && e.sectionMode);
