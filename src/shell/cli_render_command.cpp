@@ -18,6 +18,7 @@
 #include "platform/cli_prompter.h"
 #include "platform/number_format.h"
 #include "shell/cli_analyse_command.h"
+#include "shell/cli_render_balance.h"
 #include "shell/cli_render_chart_forms.h"
 #include "shell/profile_commands.h"
 #include "shell/profile_commands_messages.h"
@@ -40,6 +41,7 @@ struct RenderArgs {
   std::optional<int> width, height;
   bool timeAxis = false;
   std::optional<HistogramKind> histogram;
+  std::optional<BalanceRenderArgs> balance;
   ChartFormArgs forms;
 };
 
@@ -71,6 +73,8 @@ std::optional<RenderArgs> ParseRenderArgs(const std::vector<std::string>& args, 
       HistogramKind kind;
       if (i + 1 >= args.size() || !ParseHistogramKind(args[++i], kind, err)) return std::nullopt;
       a.histogram = kind;
+    } else if (arg == "--balance" || arg == "--month" || arg == "--day" || arg == "--hiking") {
+      if (!ParseBalanceArg(args, i, a.balance, err)) return std::nullopt;
     } else if (arg == "--width" || arg == "--height") {
       const bool width = arg == "--width";
       if (i + 1 >= args.size()) {
@@ -87,6 +91,12 @@ std::optional<RenderArgs> ParseRenderArgs(const std::vector<std::string>& args, 
       err << "Unerwartetes Argument: " << arg << '\n';
       return std::nullopt;
     }
+  }
+  if (a.balance) {
+    // a balance chart reads the diary, not a profile
+    if (files.size() != 1 || !BalanceArgsComplete(*a.balance, err)) return std::nullopt;
+    a.png = files[0];
+    return a;
   }
   if (files.size() != 2 || !CheckChartFormArgs(a.forms, err)) return std::nullopt;
   a.file = files[0];
@@ -124,6 +134,10 @@ int Render(const RenderArgs& a, const TOptions& options, const HModes& modes, st
     return kExitRefused;
   }
   CliPrompter prompter(err);
+  if (a.balance) {
+    const QImage image = RenderBalancePicture(*a.balance, options, a.width, a.height, prompter, out, err);
+    return !image.isNull() && WritePng(image, a.png, prompter, err) ? 0 : kExitRefused;
+  }
   auto ws = std::make_unique<Workspace>();
   ws->options = options;
   const LoadProfileResult loaded = LoadProfile(*ws, prompter, true, false, a.file);

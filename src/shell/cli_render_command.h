@@ -18,7 +18,10 @@ inline constexpr const char* kRenderCommandUsage =
     "                                    B von 600 bis 2500, H von 300 bis 1500)\n"
     "  render DATEI.alp AUS.png --histogram ART [--width B] [--height H]\n"
     "                                    ein Histogramm zeichnen (ART wie bei analyse;\n"
-    "                                    ohne Angabe 600 x 400 Pixel)\n";
+    "                                    ohne Angabe 600 x 400 Pixel)\n"
+    "  render --balance JAHR AUS.png [--month M [--day T]] [--hiking] [--width B] [--height H]\n"
+    "                                    Jahresbilanz (mit --month die Monatsbilanz, mit --day\n"
+    "                                    die Tagesdetails des Monats) des aktuellen Benutzers\n";
 
 bool IsRenderCommand(const std::string& command);
 

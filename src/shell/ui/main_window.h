@@ -37,6 +37,8 @@ namespace settingsui {
 struct SettingsDialogServices;
 struct SettingsRunState;
 }  // namespace settingsui
+class BalanceTabs;
+struct ChartMouseCallbacks;
 class ChartMouseController;
 struct ChartRequest;
 struct MainChartForms;
@@ -82,6 +84,7 @@ class TFormMain : public QMainWindow, public StartupView {
   QString stretchBoxText() const;
   QString pageIndicatorText() const;
   QTabBar* tabBar() const { return tabs_; }
+  BalanceTabs* balanceTabs() const { return balance_; }
   // The chart's context menu as the right button would show it, with its captions and states
   // set for the current display mode.
   std::unique_ptr<QMenu> createChartContextMenu();
@@ -146,6 +149,7 @@ class TFormMain : public QMainWindow, public StartupView {
   void Sequenzanalyse1Click();
   void BMIBerechnung1Click();
   void Kurvenskalierung1Click();
+  void Monatsbereich1Click();
   void Ueberblenden1Click();
   // "&TV-Übertragung": the ride animation on the chart; its player while it runs.
   void TVUebertragung1Click();
@@ -309,6 +313,10 @@ class TFormMain : public QMainWindow, public StartupView {
   void nameImported(const std::string& date);
   void showImported(const TakeOverResult& taken);
   void saveRawFile(bool xt);
+  // main_window_balance.cpp: tabs 1 to 3 and the menu "Diagra&mm"
+  void addBalanceTabs(ChartMouseCallbacks& callbacks);
+  void showTab(int tab);
+  BalanceTabs* balance_ = nullptr;
   // main_window_mouse.cpp
   void buildMouseTools();
   QString modeNormalText() const;

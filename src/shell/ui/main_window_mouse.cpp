@@ -30,6 +30,7 @@ void TFormMain::buildMouseTools() {
   };
   c.balloon = [this](const std::string& text) { prompter_.balloon(text); };
   c.clickSound = [this] { prompter_.sound(SoundEvent::Click); };
+  addBalanceTabs(c);
   mouse_ = new ChartMouseController(chart_, ws_, view_, std::move(c), this);
   // Keys pressed while the chart has the focus are the window's, not the scroll area's.
   chart_->installEventFilter(this);
