@@ -20,6 +20,11 @@
 #include "shell/ui/main_window_actions.h"
 #include "shell/ui/main_window_database.h"
 #include "shell/view_commands.h"
+// Complete types of the device members, which the window's destructor frees.
+#include "devices/xt_library.h"
+#include "import/import_staging.h"
+#include "import/zel_dump.h"
+#include "platform/clock.h"
 
 class QLabel;
 class QLineEdit;
