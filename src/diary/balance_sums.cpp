@@ -123,12 +123,12 @@ std::string MonthHintText(const MonthHintSums& m) {
   return t;
 }
 
-std::string MoodText(int mood) {
+std::string DayMoodText(int mood) {
   static const char* const texts[] = {"sehr gut", "gut", "normal", "mäßig", "schlecht", "kränklich"};
   return mood >= 0 && mood <= 5 ? texts[mood] : "n.a.";
 }
 
-std::string WeatherText(int weather) {
+std::string DayWeatherText(int weather) {
   static const char* const texts[] = {"sonnig", "wechselhaft", "bewölkt", "Regen", "Schnee", "Indoor"};
   return weather >= 0 && weather <= 5 ? texts[weather] : "n.a.";
 }
@@ -143,11 +143,11 @@ std::string DayHintText(const DayEntry& d) {
   t += "\rKalorien:\t" + std::to_string(d.Energy) + " kcal";
   t += std::string("\r") + kSeparator;
   t += "\rTemperatur:\t" + (d.Temperature > -39 ? formatFixed(d.Temperature, 1) + " °C" : std::string("n.a."));
-  t += "\rWetter:\t" + WeatherText(d.Weather);
+  t += "\rWetter:\t" + DayWeatherText(d.Weather);
   t += std::string("\r") + kSeparator;
   t += "\rGewicht:\t" + formatFixed(d.Weight, 1) + " kg";
   t += "\rRuhepuls:\t" + std::to_string(d.RestingPulse) + " P/min";
-  t += "\rStimmung:\t" + MoodText(d.Mood);
+  t += "\rStimmung:\t" + DayMoodText(d.Mood);
   if (d.OvertrainingMarker) t += std::string("\r") + kSeparator + "\rÜbertrain.:\tja!";
   else if (d.SupercompensationMarker) t += std::string("\r") + kSeparator + "\rSuperkomp.:\tja!";
   return t;

@@ -77,7 +77,7 @@ int DayClass(const DayEntry& day, PlannerMode mode, const std::array<std::int16_
              const std::array<int, 4>& thresholds);
 
 // Mood and weather texts; "n.a." outside 0..5.
-std::string MoodText(int mood);
-std::string WeatherText(int weather);
+std::string DayMoodText(int mood);
+std::string DayWeatherText(int weather);
 
 }  // namespace alt

@@ -114,12 +114,12 @@ void TFormWerteanp::build() {
   });
   temperature_ = new StepSpinBox(StepField::Temperature, -40, 60, 1, this);
   temperature_->setObjectName("temperature");
-  weather_ = choices(this, WeatherText, kWeatherPictures, kWeatherColours);
+  weather_ = choices(this, DayWeatherText, kWeatherPictures, kWeatherColours);
   weather_->setObjectName("weather");
   weight_ = new StepSpinBox(StepField::Weight, 0, 300, 1, this);
   weight_->setObjectName("weight");
   resting_ = whole(this, 0, 255);
-  mood_ = choices(this, MoodText, kMoodPictures, kMoodColours);
+  mood_ = choices(this, DayMoodText, kMoodPictures, kMoodColours);
   mood_->setObjectName("mood");
   overtraining_ = new QCheckBox("Übertrainingsmarker", this);
   supercompensation_ = new QCheckBox("Superkompensationsmarker", this);

@@ -38,12 +38,12 @@ class QPrinter;
 
 namespace alt {
 
+class BalanceTabs;
+struct ChartMouseCallbacks;
 namespace settingsui {
 struct SettingsDialogServices;
 struct SettingsRunState;
 }  // namespace settingsui
-class BalanceTabs;
-struct ChartMouseCallbacks;
 class ChartMouseController;
 struct ChartRequest;
 struct MainChartForms;
