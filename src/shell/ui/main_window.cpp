@@ -15,6 +15,12 @@
 #include <QTimer>
 #include <QToolBar>
 
+// Complete types of the members the constructor and destructor create and free.
+#include "devices/xt_library.h"
+#include "import/import_staging.h"
+#include "import/zel_dump.h"
+#include "platform/clock.h"
+#include "shell/ui/ride_animation_player.h"
 #include "chart/chart_renderer.h"
 #include "model/clear_profile.h"
 #include "model/workspace.h"

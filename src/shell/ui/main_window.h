@@ -183,6 +183,13 @@ class TFormMain : public QMainWindow, public StartupView {
   void Prozentwerteliste1Click();
   // main_window_devices.cpp: "Inter&face Einlesen", the raw-data windows, the service functions
   // and the firmware update.
+  // main_window_sweep.cpp: plot preview, scanner, clipboard viewer, preview overviews.
+  void buildSweepCommands();
+  void Plotpreview1Click();
+  void TwainSource1Click();
+  void HintergrundbildEinscannen1Click();
+  void ZwischenablageViewer1Click();
+  void showOverview(bool maps);
   // main_window_import.cpp: "Profildaten &Importieren..." and the import of a named file.
   void addImportCommand(QMenu* m);
   void ProfildatenImportieren1Click();

@@ -49,6 +49,7 @@ void TFormMain::buildMenus() {
   buildGraphicsMenu();
   buildOtherMenus();
   buildSettingsCommands();
+  buildSweepCommands();
   userAction_ = menuBar()->addAction("&User");
   userAction_->setObjectName("UserCommand");
   buildArchiveCommands();

@@ -1,0 +1,73 @@
+#include <QClipboard>
+#include <QImage>
+#include <QPlainTextEdit>
+
+#include "archive/ui/thumb_window.h"
+#include "help/ui/first_steps_window.h"
+#include "main_window_fixture.h"
+
+namespace alt {
+namespace {
+
+using testing::MainWindowFixture;
+
+class MainWindowSweep : public MainWindowFixture {};
+
+TEST_F(MainWindowSweep, ClipboardViewerShowsTheClipboardText) {
+  open();
+  QGuiApplication::clipboard()->setText("Passhöhe 2758 m");
+  QString shown;
+  window->setDialogHook([&](QDialog& d) {
+    if (auto* text = d.findChild<QPlainTextEdit*>()) shown = text->toPlainText();
+  });
+  action("ZwischenablageViewer1")->trigger();
+  EXPECT_EQ(shown, "Passhöhe 2758 m");
+}
+
+TEST_F(MainWindowSweep, ProfileOverviewLoadsThePictureTheUserChooses) {
+  open();
+  const fs::path tour = writeTour("Rundfahrt.alp", 40);
+  fs::create_directories(ws.options.folders.preview);
+  QImage preview(320, 180, QImage::Format_RGB32);
+  preview.fill(Qt::darkGreen);
+  ASSERT_TRUE(preview.save(QString::fromStdString((ws.options.folders.preview / "Rundfahrt.jpg").string())));
+  // A preview whose profile is gone cannot be chosen.
+  ASSERT_TRUE(preview.save(QString::fromStdString((ws.options.folders.preview / "Verloren.jpg").string())));
+  int listed = 0;
+  window->setDialogHook([&](QDialog& d) {
+    auto* thumbs = dynamic_cast<TFormThumb*>(&d);
+    ASSERT_NE(thumbs, nullptr);
+    listed = thumbs->count();
+    thumbs->choose(1);  // "Verloren": stays open
+    EXPECT_TRUE(thumbs->chosen().empty());
+    thumbs->choose(0);
+  });
+  window->showOverview(false);
+  EXPECT_EQ(listed, 2);
+  EXPECT_TRUE(ws.options.Loaded);
+  EXPECT_EQ(ws.options.FileName, tour.filename().string());
+}
+
+TEST_F(MainWindowSweep, ScannerCommandsSayWhyThereIsNoScanner) {
+  open();
+  action("TwainSource1")->trigger();
+  ASSERT_FALSE(prompter.messages.empty());
+  EXPECT_NE(prompter.lastText().find("Scanner"), std::string::npos);
+  const auto before = ws.options.BackgroundPicture;
+  action("HintergrundbildEinscannen1")->trigger();
+  EXPECT_EQ(ws.options.BackgroundPicture, before);
+}
+
+TEST_F(MainWindowSweep, FirstStepsAssistantImportsTheSampleTour) {
+  open();
+  // The sample tour lies beside the program, as the build writes it there.
+  fs::copy_file(fs::path(ALTIMARA_SAMPLE_TUR), ws.options.folders.program / "Zel4.tur");
+  EXPECT_TRUE(window->runFirstStepsAction(FirstStepsAction::Import));
+  EXPECT_TRUE(ws.options.Loaded);
+  EXPECT_GT(ws.profile.LastIndex, 100);
+  fs::remove(ws.options.folders.program / "Zel4.tur");
+  EXPECT_FALSE(window->runFirstStepsAction(FirstStepsAction::Import));
+}
+
+}  // namespace
+}  // namespace alt
