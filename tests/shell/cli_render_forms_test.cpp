@@ -77,6 +77,8 @@ TEST_F(CliRenderForms, OverlayWithOffsetMovesTheComparisonLeft) {
 }
 
 TEST_F(CliRenderForms, ThreeDRibbonAndSections) {
+  // Without the surface legend the ribbon shows climbs silver and descents grey.
+  store_.writeText("", "Belag", "0");
   ASSERT_EQ(run({}).rc, 0);
   const QImage flat = picture();
   CliRun r = run({"--3d"});

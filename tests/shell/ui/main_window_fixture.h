@@ -48,7 +48,7 @@ class MainWindowFixture : public ::testing::Test {
     setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
     storeFile = (root / "Altimara.conf").string();
     // Fixed picture size: the automatic fit to the chart area would follow the offscreen window.
-    std::ofstream(storeFile) << "[General]\nFStart=420\nPbreite=900\nPhoehe=600\nUVW=\"0,1\"\nABM2=1\nAPA=0\nDKPData="
+    std::ofstream(storeFile) << "[General]\nFStart=420\nPbreite=900\nPhoehe=600\nUVW=\"0,1\"\nABM2=1\nTip=0\nAPA=0\nDKPData="
                              << (root / "profile").string() << "\n";
     store = std::make_unique<QSettingsStore>(storeFile);
   }

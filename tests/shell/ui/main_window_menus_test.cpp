@@ -86,7 +86,7 @@ TEST_F(MainWindowMenus, TheBarsHoldTheirFieldsAndTheStatusBarItsTexts) {
   EXPECT_EQ(tools->actions().size(), 17);
   EXPECT_EQ(window->toolBarArea(tools), Qt::LeftToolBarArea);
   EXPECT_EQ(window->pageIndicatorText(), "1/1");
-  EXPECT_EQ(window->tabBar()->count(), 1);
+  EXPECT_EQ(window->tabBar()->count(), 4);  // the profile and the year, month and day balance charts
   EXPECT_FALSE(window->overlayOffsetShown());
   EXPECT_EQ(window->stretchBoxText(), "10");
 

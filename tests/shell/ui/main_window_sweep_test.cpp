@@ -10,6 +10,7 @@ namespace alt {
 namespace {
 
 using testing::MainWindowFixture;
+namespace fs = std::filesystem;
 
 class MainWindowSweep : public MainWindowFixture {};
 

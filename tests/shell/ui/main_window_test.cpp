@@ -32,7 +32,7 @@ class MainWindowTest : public ::testing::Test {
     setenv("HOME", root.c_str(), 1);
     setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
     storeFile = (root / "Altimara.conf").string();
-    std::ofstream(storeFile) << "[General]\nFStart=420\nPbreite=900\nPhoehe=600\nUVW=\"0,1\"\nABM2=1\n";
+    std::ofstream(storeFile) << "[General]\nFStart=420\nPbreite=900\nPhoehe=600\nUVW=\"0,1\"\nABM2=1\nTip=0\n";
   }
   void TearDown() override { fs::remove_all(root); }
 
