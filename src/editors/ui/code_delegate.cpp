@@ -1,15 +1,21 @@
 #include "editors/ui/code_delegate.h"
 
 #include <QComboBox>
+#include <QIcon>
+#include <QPixmap>
 
 namespace alt {
 
-CodeDelegate::CodeDelegate(int highestCode, QObject* parent) : QStyledItemDelegate(parent), highest_(highestCode) {}
+CodeDelegate::CodeDelegate(int highestCode, Picture picture, QObject* parent)
+    : QStyledItemDelegate(parent), highest_(highestCode), picture_(std::move(picture)) {}
 
 QWidget* CodeDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const {
   auto* box = new QComboBox(parent);
   box->addItem("-");
-  for (int code = 1; code <= highest_; ++code) box->addItem(QString::number(code));
+  for (int code = 1; code <= highest_; ++code) {
+    if (picture_) box->addItem(QIcon(QPixmap::fromImage(picture_(code))), QString::number(code));
+    else box->addItem(QString::number(code));
+  }
   return box;
 }
 

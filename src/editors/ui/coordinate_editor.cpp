@@ -8,14 +8,21 @@
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
+#include <QMenu>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QShortcut>
 #include <QVBoxLayout>
+#include <filesystem>
 
+#include "chart/chart_palette.h"
+#include "editors/point_print.h"
 #include "editors/point_write_back.h"
 #include "editors/ui/code_delegate.h"
 #include "editors/ui/editor_undo.h"
 #include "editors/ui/open_editor.h"
+#include "editors/ui/point_list_printer.h"
 #include "editors/ui/point_table_model.h"
 #include "editors/ui/point_table_view.h"
 #include "model/workspace.h"
@@ -27,6 +34,8 @@ namespace alt {
 namespace {
 
 constexpr int kDefaultAltT = 80;
+constexpr int kNormalHeight = 464, kNormalTableHeight = 321;
+constexpr int kJumpHeight = 118, kJumpTableHeight = 62;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -60,8 +69,12 @@ void TFormDatenEingabe::buildWidgets() {
   view_->setModel(model_);
   const int widths[kPointColumns] = {45, 40, 40, 64, 64, 64, 45, 45, 284};
   for (int c = 0; c < kPointColumns; ++c) view_->setColumnWidth(c, widths[c]);
-  view_->setItemDelegateForColumn(kColSurface, new CodeDelegate(kSurfaceCodes, view_));
-  view_->setItemDelegateForColumn(kColSymbol, new CodeDelegate(kSymbolCodes, view_));
+  const auto surfaces = ResolveChartColors(ws_.options).surface;
+  view_->setItemDelegateForColumn(
+      kColSurface, new CodeDelegate(kSurfaceCodes, [surfaces](int code) { return SurfaceSwatch(surfaces[code - 1]); }, view_));
+  auto sprites = std::make_shared<MarkerSprites>();
+  view_->setItemDelegateForColumn(
+      kColSymbol, new CodeDelegate(kSymbolCodes, [sprites](int code) { return sprites->picture(code); }, view_));
   view_->advance = [this](bool tab) { advance(tab); };
   view_->shiftEnter = [this] { OKClick(); };
   connect(view_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { currentMoved(); });
@@ -78,6 +91,7 @@ void TFormDatenEingabe::buildWidgets() {
   commands->addWidget(button("&Abbruch", "AbbruchButton", [this] { AbbruchClick(); }));
   commands->addWidget(button("&Übernehmen", "UebernehmenButton", [this] { UebernehmenClick(); }));
   commands->addWidget(button("Urzustand Wiederherstellen", "UrzustandButton", [this] { UrzustandClick(); }));
+  commands->addWidget(button("&Jump", "JumpButton", [this] { JumpClick(); }));
   commands->addStretch();
   auto* rows = new QHBoxLayout;
   rows->addWidget(button("Zeile einfügen", "ZeileEinfuegen", [this] { ZeileEinfuegenClick(); }));
@@ -89,6 +103,9 @@ void TFormDatenEingabe::buildWidgets() {
   rows->addWidget(button("Symbol +", "SymbolVor", [this] { NaechstesSymbol(1); }));
   rows->addWidget(button("Symbol -", "SymbolZurueck", [this] { NaechstesSymbol(-1); }));
   rows->addWidget(button("Liste sichern", "ListeSichern", [this] { ListeSichernClick(); }));
+  rows->addWidget(button("Gesamte Liste drucken", "GesamteListeDrucken", [this] { ListeDruckenClick(false); }));
+  rows->addWidget(button("Nur kommentierte Punkte drucken", "KommentiertePunkteDrucken",
+                         [this] { ListeDruckenClick(true); }));
   rows->addStretch();
   auto* bulk = new QHBoxLayout;
   bulk->addWidget(button("Geschwindigkeitswerte filtern", "TempoFiltern", [this] { TempoFilternClick(); }));
@@ -105,7 +122,8 @@ void TFormDatenEingabe::buildWidgets() {
   trackMarker_->setChecked(ws_.options.TrackMark);
   auto colours = [this] {
     const int altT = hooks_.altitudeJump ? hooks_.altitudeJump() : kDefaultAltT;
-    model_->setColours({percentMarker_->isChecked(), ws_.options.KU != 0 ? altT : 0});
+    model_->setColours(
+        {percentMarker_->isChecked(), ws_.options.KU != 0 ? altT : 0, ResolveChartColors(ws_.options).surface});
   };
   connect(percentMarker_, &QCheckBox::toggled, this, colours);
   colours();
@@ -117,13 +135,18 @@ void TFormDatenEingabe::buildWidgets() {
   switches->addStretch();
   switches->addWidget(status_);
 
+  extras_ = new QWidget(this);
+  auto* extrasLayout = new QVBoxLayout(extras_);
+  extrasLayout->setContentsMargins(0, 0, 0, 0);
+  extrasLayout->addLayout(rows);
+  extrasLayout->addLayout(bulk);
+  extrasLayout->addLayout(switches);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(commands);
   layout->addWidget(view_, 1);
-  layout->addLayout(rows);
-  layout->addLayout(bulk);
-  layout->addLayout(switches);
-  resize(760, 464);
+  layout->addWidget(extras_);
+  view_->setMinimumHeight(kNormalTableHeight);
+  resize(760, kNormalHeight);
 }
 
 void TFormDatenEingabe::buildShortcuts() {
@@ -138,11 +161,19 @@ void TFormDatenEingabe::buildShortcuts() {
     const QModelIndex c = view_->currentIndex();
     if (c.isValid()) typeCell(c.row(), c.column(), QGuiApplication::clipboard()->text());
   });
-  key(QKeySequence(Qt::Key_F5), [this] { KommentarClick(CommentFunction::ClockTime); });
-  key(QKeySequence(Qt::Key_F6), [this] { KommentarClick(CommentFunction::RidingTime); });
-  key(QKeySequence(Qt::Key_F7), [this] { KommentarClick(CommentFunction::PrependAltitude); });
-  key(QKeySequence(Qt::Key_F8), [this] { KommentarClick(CommentFunction::PrependAltitudeDropTime); });
-  key(QKeySequence(Qt::Key_F9), [this] { KommentarClick(CommentFunction::ToggleHidden); });
+  // The comment functions work on the comment column only.
+  auto comment = [this](CommentFunction f) {
+    return [this, f] {
+      if (currentColumn() == kColComment) KommentarClick(f);
+    };
+  };
+  key(QKeySequence(Qt::Key_F4), [this] { SpezialfunktionenClick(); });
+  key(QKeySequence(Qt::Key_F5), comment(CommentFunction::ClockTime));
+  key(QKeySequence(Qt::Key_F6), comment(CommentFunction::RidingTime));
+  key(QKeySequence(Qt::Key_F7), comment(CommentFunction::PrependAltitude));
+  key(QKeySequence(Qt::Key_F8), comment(CommentFunction::PrependAltitudeDropTime));
+  key(QKeySequence(Qt::Key_F9), comment(CommentFunction::ToggleHidden));
+  key(QKeySequence(Qt::CTRL | Qt::Key_P), [this] { FensterAusrichten(); });
   key(QKeySequence(Qt::CTRL | Qt::Key_A), [this] { SpringeMaxHoehe(); });
   key(QKeySequence(Qt::CTRL | Qt::Key_F), [this] { SpringeMaxPuls(); });
   key(QKeySequence(Qt::CTRL | Qt::Key_K), [this] { SpringeMaxTempo(); });
@@ -182,6 +213,7 @@ QString TFormDatenEingabe::statusText() const { return status_->text(); }
 
 void TFormDatenEingabe::currentMoved() {
   status_->setText(QString("Cursor in Spalte %1, Zeile %2").arg(currentColumn() + 1).arg(currentRow() + 1));
+  enableColumnButtons();
   if (trackMarker_->isChecked() && hooks_.track && view_->currentIndex().isValid()) hooks_.track(currentRow());
 }
 
@@ -269,6 +301,10 @@ void TFormDatenEingabe::OKClick() {
 }
 
 void TFormDatenEingabe::AbbruchClick() {
+  if (jumpMode_) {
+    JumpClick();
+    return;
+  }
   // After an earlier take-over the table is taken over once more, so that the profile and the
   // chart agree with what the person sees.
   if (takenOver_) takeOver();
@@ -464,6 +500,99 @@ void TFormDatenEingabe::ListeSichernClick() {
   }
   prompter_.info("\rTextdatei wurde im Verzeichnis\r\n" + (folder / "").string() + file.filename().string() +
                  "\r\n" + "erstellt.");
+}
+
+}  // namespace alt
+
+namespace alt {
+
+void TFormDatenEingabe::ListeDruckenClick(bool commentedOnly) {
+  CommitOpenEditor(*view_);
+  QPrinter* printer = nullptr;
+  if (hooks_.printer) {
+    printer = hooks_.printer();
+  } else {
+    if (!ownPrinter_) ownPrinter_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    QPrintDialog dialog(ownPrinter_.get(), this);
+    if (dialog.exec() == QDialog::Accepted) printer = ownPrinter_.get();
+  }
+  if (!printer) return;
+  const std::string name = std::filesystem::path(ws_.options.FileName).filename().string();
+  if (!PrintLines(*printer, PointPrintLines(table_, name, commentedOnly))) {
+    prompter_.error("Der Ausdruck ist fehlgeschlagen: kein Drucker bereit.");
+  }
+}
+
+void TFormDatenEingabe::placeAt(bool belowToolBar) {
+  if (hooks_.anchor) move(hooks_.anchor(belowToolBar));
+}
+
+void TFormDatenEingabe::JumpClick() {
+  jumpMode_ = !jumpMode_;
+  extras_->setVisible(!jumpMode_);
+  const int tableHeight = jumpMode_ ? kJumpTableHeight : kNormalTableHeight;
+  view_->setMinimumHeight(tableHeight);
+  view_->setMaximumHeight(jumpMode_ ? tableHeight : QWIDGETSIZE_MAX);
+  layout()->setContentsMargins(jumpMode_ ? QMargins(4, 4, 4, 4) : QMargins(9, 9, 9, 9));
+  layout()->setSpacing(jumpMode_ ? 2 : 6);
+  layout()->activate();
+  setWindowTitle(jumpMode_ ? "Koordinateneditor (JumpMode)" : "Koordinateneditor");
+  resize(width(), jumpMode_ ? kJumpHeight : kNormalHeight);
+  if (jumpMode_) placeAt(false);
+  view_->scrollTo(view_->currentIndex());
+}
+
+void TFormDatenEingabe::FensterAusrichten() {
+  belowToolBar_ = !belowToolBar_;
+  placeAt(belowToolBar_);
+}
+
+void TFormDatenEingabe::enableColumnButtons() {
+  const int column = currentColumn();
+  const std::pair<const char*, int> owners[] = {{"TempoFiltern", kColSpeed},
+                                                {"KmKalibrieren", kColKm},
+                                                {"HoehenKalibrieren", kColAltitude},
+                                                {"NullhoehenFiltern", kColAltitude},
+                                                {"Endhoehenanpassung", kColAltitude}};
+  for (const auto& [name, owner] : owners) {
+    if (auto* b = findChild<QPushButton*>(name)) b->setEnabled(column == owner);
+  }
+}
+
+QMenu* TFormDatenEingabe::columnMenu(int column) {
+  auto* menu = new QMenu(this);
+  auto add = [&](const char* text, auto handler) { menu->addAction(QString::fromUtf8(text), this, handler); };
+  switch (column) {
+    case kColSpeed: add("Geschwindigkeitswerte filtern", [this] { TempoFilternClick(); }); break;
+    case kColKm: add("Kilometerwerte kalibrieren", [this] { KilometerKalibrierenClick(); }); break;
+    case kColAltitude:
+      add("Höhenwerte kalibrieren", [this] { HoehenKalibrierenClick(); });
+      add("Nullhöhenwerte ausfiltern", [this] { NullhoehenFilternClick(); });
+      add("Endhöhenanpassung", [this] { EndhoehenAnpassungClick(); });
+      break;
+    case kColComment:
+      add("Uhrzeit anfügen", [this] { KommentarClick(CommentFunction::ClockTime); });
+      add("Fahrzeit anfügen", [this] { KommentarClick(CommentFunction::RidingTime); });
+      add("Höhe voranstellen", [this] { KommentarClick(CommentFunction::PrependAltitude); });
+      add("Höhe voranstellen und Zeit entfernen", [this] { KommentarClick(CommentFunction::PrependAltitudeDropTime); });
+      add("Kommentar verbergen/anzeigen", [this] { KommentarClick(CommentFunction::ToggleHidden); });
+      break;
+    default: delete menu; return nullptr;
+  }
+  return menu;
+}
+
+void TFormDatenEingabe::SpezialfunktionenClick() {
+  QMenu* menu = columnMenu(currentColumn());
+  if (!menu) {
+    prompter_.info(
+        "Die Formatierungsfunktionen sind für die fokussierte Spalte nicht verfügbar!\r\rTip: Selektieren Sie eine "
+        "Spalte, die diese Funktionen unterstützt.");
+    return;
+  }
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  const QRect cell = view_->visualRect(view_->currentIndex());
+  menu->popup(view_->viewport()->mapToGlobal(cell.bottomLeft()));
 }
 
 }  // namespace alt

@@ -3,6 +3,7 @@
 // Edits stay in the table until "&Übernehmen" or "&OK" writes them back; every edit, take-over
 // and restore can be undone (Ctrl+Z) and redone (Ctrl+Y) while the editor is open.
 #include <QDialog>
+#include <QPoint>
 #include <QUndoStack>
 #include <functional>
 #include <memory>
@@ -13,6 +14,8 @@
 
 class QCheckBox;
 class QLabel;
+class QMenu;
+class QPrinter;
 class QPushButton;
 
 namespace alt {
@@ -36,6 +39,12 @@ struct CoordinateEditorHooks {
   std::function<void(int point)> track;
   // Ctrl+U: the main window switches between time and distance axis.
   std::function<void()> toggleAxis;
+  // Where the editor goes: the main window's top left (false) or just below its tool bar (true),
+  // in global coordinates. Without it the editor stays where it is.
+  std::function<QPoint(bool belowToolBar)> anchor;
+  // The printer for the list, chosen by the person; none when cancelled. The default asks
+  // through the system's printer dialog.
+  std::function<QPrinter*()> printer;
 };
 
 class TFormDatenEingabe : public QDialog {
@@ -70,6 +79,17 @@ class TFormDatenEingabe : public QDialog {
   void NaechstesSymbol(int step);
   // "Liste sichern": the table as a text file in "Exporte" of the personal folder.
   void ListeSichernClick();
+  // "Gesamte Liste drucken" (false) and "Nur kommentierte Punkte drucken" (true).
+  void ListeDruckenClick(bool commentedOnly);
+  // "&Jump": the compact editor and back.
+  void JumpClick();
+  bool jumpMode() const { return jumpMode_; }
+  // Ctrl+P: below the main window's tool bar and at its top left, in turn.
+  void FensterAusrichten();
+  // F4: the functions of the current column as a menu, or the message that it has none.
+  void SpezialfunktionenClick();
+  // The menu F4 shows for `column`; none for a column without functions. The caller owns it.
+  QMenu* columnMenu(int column);
 
   // A cell typed as a person would: the text, then Enter.
   bool typeCell(int row, int column, const QString& text);
@@ -102,6 +122,8 @@ class TFormDatenEingabe : public QDialog {
   std::optional<std::string> ask(const std::string& title, const std::string& prompt, const std::string& initial);
   void jumpTo(std::optional<int> row);
   void refuseFull();
+  void placeAt(bool belowToolBar);
+  void enableColumnButtons();
 
   Workspace& ws_;
   Prompter& prompter_;
@@ -116,6 +138,10 @@ class TFormDatenEingabe : public QDialog {
   QLabel* status_ = nullptr;
   QCheckBox* percentMarker_ = nullptr;
   QCheckBox* trackMarker_ = nullptr;
+  QWidget* extras_ = nullptr;  // everything the jump mode hides
+  std::unique_ptr<QPrinter> ownPrinter_;
+  bool jumpMode_ = false;
+  bool belowToolBar_ = false;  // where Ctrl+P put the editor last
   bool takenOver_ = false;
   bool closing_ = false;
 };

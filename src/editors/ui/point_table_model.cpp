@@ -21,6 +21,18 @@ QColor GradientColour(double gradient) {
   return {};
 }
 
+QImage SurfaceSwatch(const QColor& colour) {
+  QImage image(kSpriteSize, kSpriteSize, QImage::Format_RGB32);
+  image.fill(colour.isValid() ? colour : QColor(Qt::white));
+  for (int i = 0; i < kSpriteSize; ++i) {
+    image.setPixelColor(i, 0, Qt::black);
+    image.setPixelColor(i, kSpriteSize - 1, Qt::black);
+    image.setPixelColor(0, i, Qt::black);
+    image.setPixelColor(kSpriteSize - 1, i, Qt::black);
+  }
+  return image;
+}
+
 PointTableModel::PointTableModel(PointTable& table, EditHook edit, QObject* parent)
     : QAbstractTableModel(parent), table_(table), edit_(std::move(edit)) {}
 
@@ -41,9 +53,20 @@ QVariant PointTableModel::data(const QModelIndex& index, int role) const {
           if (colour.isValid()) return colour;
         }
       }
+      if (c == kColSurface) {
+        const int code = CellCode(table_.row(r).surface, kSurfaceCodes);
+        if (code > 0 && colours_.surface[code - 1].isValid()) return colours_.surface[code - 1];
+      }
+      if (c == kColSymbol && CellCode(table_.row(r).symbol, kSymbolCodes) > 0) return kSymbolCellColour;
       if (c == kColAltitude && colours_.altitudeCheck > 0 && r > 0) {
         const auto a = CellWhole(table_.row(r).altitude), b = CellWhole(table_.row(r - 1).altitude);
         if (a && b && std::llabs(*a - *b) > colours_.altitudeCheck) return QColor(255, 192, 192);
+      }
+      return {};
+    case Qt::DecorationRole:
+      if (c == kColSymbol) {
+        const int code = CellCode(table_.row(r).symbol, kSymbolCodes);
+        if (code > 0) return sprites_.picture(code);
       }
       return {};
     case Qt::FontRole:

@@ -3,7 +3,12 @@
 // view of 25001 rows asks only for the cells it shows. Edits do not change the table here: they
 // go to the dialog's `edit` hook, which records them for undo.
 #include <QAbstractTableModel>
+#include <QColor>
+#include <QImage>
+#include <array>
 #include <functional>
+
+#include "chart/marker_sprites.h"
 
 #include "editors/point_table.h"
 
@@ -12,7 +17,11 @@ namespace alt {
 struct PointColours {
   bool gradient = true;       // "Prozent-Marker": colour the gradient column
   int altitudeCheck = 0;      // with `KU` on: mark altitude steps above this many metres, 0 = off
+  std::array<QColor, 4> surface{};  // the colours of surfaces 1..4 in the chart
 };
+
+// The silver behind a symbol cell's picture.
+inline const QColor kSymbolCellColour{192, 192, 192};
 
 class PointTableModel : public QAbstractTableModel {
   Q_OBJECT
@@ -36,9 +45,12 @@ class PointTableModel : public QAbstractTableModel {
   PointTable& table_;
   EditHook edit_;
   PointColours colours_;
+  MarkerSprites sprites_;
 };
 
 // The cell colour of a gradient in %, none below 2.
 QColor GradientColour(double gradient);
+// A swatch of a surface colour, for the drop-down list of the "Bel" cells.
+QImage SurfaceSwatch(const QColor& colour);
 
 }  // namespace alt

@@ -4,7 +4,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QStyleOptionViewItem>
+#include <QCheckBox>
+#include <QFile>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +19,7 @@
 #include <memory>
 
 #include "editors/ui/coordinate_editor.h"
+#include "chart/chart_palette.h"
 #include "editors/ui/point_table_view.h"
 #include "model/profile_file.h"
 #include "model/time_arithmetic.h"
@@ -30,6 +37,9 @@ struct EditorFixture : ::testing::Test {
   int redraws = 0;
   bool sectionMode = false;
   int altT = 80;
+  std::vector<int> tracked;
+  std::function<QPoint(bool)> anchor;
+  QPrinter* printer = nullptr;
 
   // Points at the given km and m, ten minutes apart, with a label on the second.
   void load(std::initializer_list<std::pair<double, int>> points) {
@@ -55,6 +65,9 @@ struct EditorFixture : ::testing::Test {
     h.profileChanged = [this] { ++redraws; };
     h.altitudeJump = [this] { return altT; };
     h.sectionMode = [this] { return sectionMode; };
+    h.track = [this](int point) { tracked.push_back(point); };
+    h.anchor = anchor;
+    h.printer = [this] { return printer; };
     h.ask = [this](const std::string& title, const std::string& prompt, const std::string&) {
       asked.push_back(title + " | " + prompt);
       auto a = answers.front();
@@ -362,6 +375,186 @@ TEST_F(EditorFixture, CancelLeavesTheProfileUnlessTakenOverBefore) {
   again->typeCell(2, kColAltitude, "630");
   again->AbbruchClick();
   EXPECT_EQ(ws->profile.series.Altitude[2], 630);
+}
+
+TEST_F(EditorFixture, JumpModeIsCompactAndCancelLeavesIt) {
+  load({{0, 500}, {2, 520}, {5, 560}});
+  anchor = [](bool belowToolBar) { return belowToolBar ? QPoint(40, 90) : QPoint(40, 30); };
+  auto e = open(1);
+  e->show();
+  e->JumpClick();
+  EXPECT_TRUE(e->jumpMode());
+  EXPECT_EQ(e->windowTitle(), "Koordinateneditor (JumpMode)");
+  EXPECT_EQ(e->height(), 118);
+  EXPECT_EQ(e->view()->height(), 62);
+  EXPECT_EQ(e->pos(), QPoint(40, 30));
+  EXPECT_EQ(e->currentRow(), 1);
+  // Cancel in jump mode only leaves it; the second one closes.
+  e->AbbruchClick();
+  EXPECT_FALSE(e->jumpMode());
+  EXPECT_TRUE(e->isVisible());
+  EXPECT_EQ(e->windowTitle(), "Koordinateneditor");
+  EXPECT_EQ(e->height(), 464);
+  EXPECT_GE(e->view()->height(), 321);
+  e->AbbruchClick();
+  EXPECT_FALSE(e->isVisible());
+}
+
+TEST_F(EditorFixture, AligningAlternatesBelowTheToolBarAndTheTopLeft) {
+  load({{0, 500}, {2, 520}});
+  anchor = [](bool belowToolBar) { return belowToolBar ? QPoint(10, 70) : QPoint(10, 20); };
+  auto e = open();
+  e->show();
+  const QPoint expected[] = {{10, 70}, {10, 20}, {10, 70}};
+  for (const QPoint& at : expected) {
+    e->FensterAusrichten();
+    EXPECT_EQ(e->pos(), at);
+  }
+}
+
+TEST_F(EditorFixture, ColumnMenuAndButtonsFollowTheColumn) {
+  load({{0, 500}, {2, 520}, {5, 560}});
+  auto e = open();
+  struct Case {
+    int column;
+    QStringList entries;
+    const char* button;  // the one button of the column, enabled only there
+  } cases[] = {
+      {kColSpeed, {"Geschwindigkeitswerte filtern"}, "TempoFiltern"},
+      {kColKm, {"Kilometerwerte kalibrieren"}, "KmKalibrieren"},
+      {kColAltitude, {"Höhenwerte kalibrieren", "Nullhöhenwerte ausfiltern", "Endhöhenanpassung"}, "Endhoehenanpassung"},
+      {kColComment,
+       {"Uhrzeit anfügen", "Fahrzeit anfügen", "Höhe voranstellen", "Höhe voranstellen und Zeit entfernen",
+        "Kommentar verbergen/anzeigen"},
+       nullptr},
+  };
+  const char* buttons[] = {"TempoFiltern", "KmKalibrieren", "HoehenKalibrieren", "Endhoehenanpassung"};
+  for (const Case& c : cases) {
+    std::unique_ptr<QMenu> menu(e->columnMenu(c.column));
+    ASSERT_NE(menu, nullptr) << c.column;
+    QStringList texts;
+    for (QAction* a : menu->actions()) texts << a->text();
+    EXPECT_EQ(texts, c.entries);
+    e->setCurrent(1, c.column);
+    for (const char* name : buttons) {
+      const bool own = (c.button && std::string(name) == c.button) ||
+                       (c.column == kColAltitude && std::string(name) == "HoehenKalibrieren");
+      EXPECT_EQ(e->findChild<QPushButton*>(name)->isEnabled(), own) << name << " in column " << c.column;
+    }
+  }
+  // An entry runs its function on the current row.
+  e->setCurrent(1, kColComment);
+  std::unique_ptr<QMenu> menu(e->columnMenu(kColComment));
+  menu->actions().last()->trigger();
+  EXPECT_EQ(e->table().row(1).comment, ";Hütte");
+
+  for (int column : {kColPoint, kColGradient, kColPulse, kColSurface, kColSymbol}) {
+    EXPECT_EQ(std::unique_ptr<QMenu>(e->columnMenu(column)), nullptr) << column;
+    e->setCurrent(1, column);
+    prompter.messages.clear();
+    e->SpezialfunktionenClick();
+    ASSERT_EQ(prompter.messages.size(), 1u) << column;
+    EXPECT_EQ(prompter.lastText(),
+              "Die Formatierungsfunktionen sind für die fokussierte Spalte nicht verfügbar!\r\rTip: Selektieren Sie "
+              "eine Spalte, die diese Funktionen unterstützt.");
+  }
+}
+
+TEST_F(EditorFixture, SurfaceAndSymbolCellsShowTheirPictures) {
+  load({{0, 500}, {2, 520}, {5, 560}});
+  ws->options.Colors[kSlotSurfaceB] = 12;  // surface 2 in colour number 12
+  auto e = open();
+  e->typeCell(0, kColSurface, "2");
+  e->typeCell(1, kColSymbol, "5");
+  e->typeCell(2, kColSurface, "7");  // no surface: no colour
+  QAbstractItemModel* m = e->view()->model();
+  EXPECT_EQ(m->index(0, kColSurface).data(Qt::BackgroundRole).value<QColor>(), ChartPalette::Colour(12, Qt::black));
+  EXPECT_FALSE(m->index(2, kColSurface).data(Qt::BackgroundRole).isValid());
+  EXPECT_EQ(m->index(1, kColSymbol).data(Qt::BackgroundRole).value<QColor>(), QColor(192, 192, 192));
+  const QImage picture = m->index(1, kColSymbol).data(Qt::DecorationRole).value<QImage>();
+  EXPECT_EQ(picture.size(), QSize(15, 15));
+  EXPECT_FALSE(m->index(0, kColSymbol).data(Qt::DecorationRole).isValid());
+  // The drop-down lists draw every code with its picture.
+  for (int column : {kColSurface, kColSymbol}) {
+    QAbstractItemDelegate* d = e->view()->itemDelegateForColumn(column);
+    std::unique_ptr<QWidget> editor(d->createEditor(e->view()->viewport(), QStyleOptionViewItem(), m->index(0, column)));
+    auto* box = qobject_cast<QComboBox*>(editor.get());
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->itemIcon(0).isNull());  // "-"
+    for (int i = 1; i < box->count(); ++i) EXPECT_FALSE(box->itemIcon(i).isNull()) << column << " " << i;
+  }
+}
+
+TEST_F(EditorFixture, TrackMarkerFollowsTheSelectedRowOnlyWhenOn) {
+  load({{0, 500}, {2, 520}, {5, 560}});
+  auto e = open();
+  QCheckBox* track = nullptr;
+  for (QCheckBox* box : e->findChildren<QCheckBox*>()) {
+    if (box->text() == "Track-Marker") track = box;
+  }
+  ASSERT_NE(track, nullptr);
+  track->setChecked(false);
+  tracked.clear();
+  e->setCurrent(2, kColKm);
+  EXPECT_TRUE(tracked.empty());
+  track->setChecked(true);
+  e->setCurrent(1, kColKm);
+  e->setCurrent(1, kColAltitude);
+  e->setCurrent(0, kColAltitude);
+  EXPECT_EQ(tracked, (std::vector<int>{1, 1, 0}));
+  e->OKClick();
+  EXPECT_TRUE(ws->options.TrackMark);
+}
+
+struct PdfPages {
+  bool pdf = false;
+  qsizetype pages = 0;
+};
+
+PdfPages ReadPdf(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const QByteArray bytes = file.readAll();
+  return {bytes.startsWith("%PDF"), bytes.count("/Type /Page") - bytes.count("/Type /Pages")};
+}
+
+TEST_F(EditorFixture, PrintsTheWholeListOrOnlyTheCommentedRows) {
+  load({{0, 500}, {2, 520}});
+  for (int i = 0; i < 300; ++i) {
+    ws->profile.series.Distance[i] = i * 0.1;
+    ws->profile.series.Altitude[i] = 500 + i;
+  }
+  ws->profile.LastIndex = 299;
+  ws->profile.series.PointLabel[250] = ";Gipfel";
+  ws->options.FileName = "/tmp/Runde.alp";
+  QTemporaryDir dir;
+  QPrinter pdf(QPrinter::HighResolution);
+  pdf.setOutputFormat(QPrinter::PdfFormat);
+  printer = &pdf;
+  auto e = open();
+  struct Case {
+    bool commentedOnly;
+    bool manyPages;
+  } cases[] = {{false, true}, {true, false}};
+  for (const Case& c : cases) {
+    const QString path = dir.filePath(c.commentedOnly ? "kommentiert.pdf" : "gesamt.pdf");
+    pdf.setOutputFileName(path);
+    e->ListeDruckenClick(c.commentedOnly);
+    const PdfPages read = ReadPdf(path);
+    EXPECT_TRUE(read.pdf) << path.toStdString();
+    if (c.manyPages) EXPECT_GT(read.pages, 1);
+    else EXPECT_EQ(read.pages, 1);
+  }
+  EXPECT_TRUE(prompter.messages.empty());
+
+  // A printer that cannot print is reported; a cancelled printer dialog prints nothing.
+  pdf.setOutputFileName(dir.filePath("fehlt/liste.pdf"));
+  e->ListeDruckenClick(false);
+  ASSERT_EQ(prompter.messages.size(), 1u);
+  EXPECT_EQ(prompter.messages[0].kind, MsgKind::Error);
+  printer = nullptr;
+  e->ListeDruckenClick(false);
+  EXPECT_EQ(prompter.messages.size(), 1u);
 }
 
 }  // namespace
