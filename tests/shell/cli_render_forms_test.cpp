@@ -27,7 +27,7 @@ std::string HillTourFile() {
   p->header.MaxAltitude = 1000;
   p->header.StartTime = "10:00:00";
   p->header.TotalTime = "00:50:00";
-  p->header.TourName = "Hügel";
+  p->header.TourName = "H\xFCgel";  // the record holds Windows-1252
   ProfileChart chart;
   chart.Phoehe = 300;
   chart.Pbreite = 600;
@@ -76,17 +76,28 @@ TEST_F(CliRenderForms, OverlayWithOffsetMovesTheComparisonLeft) {
   EXPECT_EQ(QColor(picture().pixel(250, 130)), QColor(Qt::black));
 }
 
-// Disabled: the descent did not come out grey in the command-line picture; open on the chart work.
-TEST_F(CliRenderForms, DISABLED_ThreeDRibbonAndSections) {
+// How many pixels of one colour a column of the chart area holds (the area lies between the
+// tour-info box and the legend, whatever their heights).
+int ColumnCount(const QImage& image, int x, const QColor& colour) {
+  int n = 0;
+  for (int y = 90; y < 215; ++y) n += QColor(image.pixel(x, y)) == colour;
+  return n;
+}
+
+TEST_F(CliRenderForms, ThreeDRibbonAndSections) {
   // Without the surface legend the ribbon shows climbs silver and descents grey.
   store_.writeText("", "Belag", "0");
   ASSERT_EQ(run({}).rc, 0);
   const QImage flat = picture();
   CliRun r = run({"--3d"});
   ASSERT_EQ(r.rc, 0) << r.err;
-  // the descent from km 4 to 5 (front edge 175 at x = 500, back edge 140) is grey
-  EXPECT_EQ(QColor(picture().pixel(500, 150)), kGrey);
-  EXPECT_NE(QColor(flat.pixel(500, 150)), kGrey);
+  const QImage ribbon = picture();
+  // km 4.5 lies on the descent, km 1 on the climb (100 px per km from x = 50)
+  EXPECT_GT(ColumnCount(ribbon, 500, kGrey), 5);
+  EXPECT_EQ(ColumnCount(ribbon, 500, kSilver), 0);
+  EXPECT_GT(ColumnCount(ribbon, 150, kSilver), 0);  // a thin band: the depth runs along the climb
+  EXPECT_EQ(ColumnCount(ribbon, 150, kGrey), 0);
+  EXPECT_LT(ColumnCount(flat, 500, kGrey), 3);
   r = run({"--sections"});
   ASSERT_EQ(r.rc, 0) << r.err;
   EXPECT_NE(picture(), flat);

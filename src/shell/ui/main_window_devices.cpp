@@ -28,6 +28,7 @@
 #include "shell/profile_commands.h"
 #include "shell/ui/chart_view.h"
 #include "shell/ui/main_window.h"
+#include "shell/ui/prompter_decode_host.h"
 
 namespace alt {
 namespace {
@@ -37,27 +38,7 @@ namespace fs = std::filesystem;
 constexpr char kChecksumWarning[] = "Die Prüfsumme ist falsch. Die Rohdaten könnten korrupt sein.";
 constexpr std::uint8_t kSourceXT = 16;
 
-// The decoders' progress on the status bar.
-class WindowDecodeHost : public IDecodeHost {
- public:
-  explicit WindowDecodeHost(Prompter& prompter) : prompter_(prompter) {}
-  void progress(int position, int maximum) override {
-    if (!begun_) prompter_.progressBegin(maximum);
-    begun_ = true;
-    prompter_.progressStep(position);
-  }
-  void hideProgress() override {
-    if (begun_) prompter_.progressEnd();
-    begun_ = false;
-  }
-  void pulseCurveOff() override {}
-  void noTimeAxis() override {}
-  ~WindowDecodeHost() override { hideProgress(); }
-
- private:
-  Prompter& prompter_;
-  bool begun_ = false;
-};
+using WindowDecodeHost = PrompterDecodeHost<IDecodeHost>;
 
 bool IsZipFile(const fs::path& file) {
   std::string head;

@@ -12,6 +12,7 @@
 #include "platform/prompter.h"
 #include "shell/load_view.h"
 #include "shell/ui/main_window.h"
+#include "shell/ui/prompter_decode_host.h"
 
 namespace alt {
 namespace fs = std::filesystem;
@@ -42,23 +43,10 @@ int FilterOfFile(const fs::path& file) {
   return -1;
 }
 
-class WindowTourFileHost : public TourFileHost {
+class WindowTourFileHost : public PrompterDecodeHost<TourFileHost> {
  public:
   WindowTourFileHost(TFormMain& window, Workspace& ws, Prompter& prompter, std::function<bool(const fs::path&)> load)
-      : window_(window), ws_(ws), prompter_(prompter), load_(std::move(load)) {}
-
-  void progress(int position, int maximum) override {
-    if (!begun_) prompter_.progressBegin(maximum);
-    begun_ = true;
-    prompter_.progressStep(position);
-  }
-  void hideProgress() override {
-    if (begun_) prompter_.progressEnd();
-    begun_ = false;
-  }
-  void pulseCurveOff() override {}
-  void noTimeAxis() override {}
-  ~WindowTourFileHost() override { hideProgress(); }
+      : PrompterDecodeHost(prompter), window_(window), ws_(ws), load_(std::move(load)) {}
 
   void ShowArchive(const fs::path& file) override { window_.openArchiveViewer(file); }
   void ShowXTRawData(const fs::path& file) override { window_.ShowXTRawData(file); }
@@ -69,9 +57,7 @@ class WindowTourFileHost : public TourFileHost {
  private:
   TFormMain& window_;
   Workspace& ws_;
-  Prompter& prompter_;
   std::function<bool(const fs::path&)> load_;
-  bool begun_ = false;
 };
 
 }  // namespace
