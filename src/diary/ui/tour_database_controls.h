@@ -36,6 +36,7 @@ struct TFormTourenDaten::Controls {
   QPlainTextEdit* notes = nullptr;
   QPushButton* takeover = nullptr;
   QCheckBox* preview = nullptr;
+  QLabel* previewBox = nullptr;  // the chart as it goes into the preview picture
 
   // "Karte"
   QLineEdit *mapName = nullptr, *mapIsbn = nullptr;

@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QVBoxLayout>
 
+#include "archive/preview_rescaler.h"
 #include "diary/takeover_rules.h"
 #include "diary/tour_takeover.h"
 #include "diary/ui/qt_text.h"
@@ -87,8 +88,13 @@ void TFormTourenDaten::buildTakeoverPage() {
   map->setObjectName("mapLink");
   buttons->addWidget(map);
   connect(map, &QPushButton::clicked, this, [this] { KarteClick(); });
+  c_->previewBox = new QLabel(page);
+  c_->previewBox->setObjectName("previewBox");
+  c_->previewBox->setFixedSize(kPreviewWidth, kPreviewHeight);
+  c_->previewBox->setFrameShape(QFrame::Box);
   auto* layout = new QVBoxLayout(page);
   layout->addLayout(form);
+  layout->addWidget(c_->previewBox);
   layout->addLayout(buttons);
   c_->pages->addTab(page, "Tourendaten");
 

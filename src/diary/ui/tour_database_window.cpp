@@ -31,6 +31,7 @@ TFormTourenDaten::TFormTourenDaten(Workspace& ws, TTotType& totals, Prompter& pr
   openCurrent(true);
   FillTakeoverForm();
   RefreshLogview();
+  startPreview();
 }
 
 TFormTourenDaten::~TFormTourenDaten() = default;

@@ -40,6 +40,7 @@ namespace alt {
 
 class ConfigStore;
 class LogGridModel;
+class PreviewRescaler;
 class Prompter;
 
 struct TourDbWindowServices {
@@ -55,6 +56,9 @@ struct TourDbWindowServices {
   std::function<void(const std::filesystem::path& yearFile, int month)> showMonthChart;
   // Shows a map picture on the page "Karte".
   std::function<void(const std::filesystem::path& mapPicture)> showMap;
+  // The chart picture as the main window shows it; the takeover page's preview box shows it
+  // stretched at once and resampled by the background thread shortly after.
+  QImage chartPicture;
   std::function<void()> openFolderSettings;
   std::function<Date()> today;
   std::function<int(int)> draw;  // a number 0..n−1 for "Zufall"
@@ -187,6 +191,11 @@ class TFormTourenDaten : public QDialog {
   // Position text of the browser ("3/12", "0/0").
   QString PositionText() const;
 
+  // The preview box of the takeover page: the picture shown, and whether the resampled one has
+  // arrived from the background thread.
+  QImage PreviewPicture() const { return previewPicture_; }
+  bool PreviewResampled() const { return previewResampled_; }
+
  private:
   struct Controls;
 
@@ -198,6 +207,7 @@ class TFormTourenDaten : public QDialog {
   void buildLogviewPage();
   void buildYearPage();
   void buildExchangePage();
+  void startPreview();
 
   void reloadNames();
   // The log grid's column widths and sort direction and the planner's switches, from and to the
@@ -241,6 +251,9 @@ class TFormTourenDaten : public QDialog {
   std::optional<int> handedSlot_;
   bool profileEdited_ = false;
   bool closed_ = false;
+  PreviewRescaler* rescaler_ = nullptr;
+  QImage previewPicture_;
+  bool previewResampled_ = false;
 };
 
 }  // namespace alt

@@ -15,6 +15,7 @@
 #include "diary/ui/tour_database_window.h"
 #include "model/workspace.h"
 #include "platform/cp1252.h"
+#include "shell/ui/chart_view.h"
 #include "shell/load_view.h"
 #include "shell/mail_sender.h"
 #include "shell/profile_commands.h"
@@ -82,6 +83,7 @@ void TFormMain::openDatabaseWindow(int page, bool withExchange) {
   s.savePreview = databaseHooks_.savePreview;
   s.linkMap = databaseHooks_.linkMap;
   s.showMap = databaseHooks_.showMap;
+  if (ws_.options.Loaded) s.chartPicture = chart_->picture();
   s.openFolderSettings = databaseHooks_.openFolderSettings;
   s.showMonthChart = databaseHooks_.showMonthChart;
   s.loadProfile = [this](const fs::path& path) { return AskToSaveChanges(ws_, prompter_) && loadFrom(path, true); };
@@ -142,6 +144,7 @@ void TFormMain::openDatabaseWindow(int page, bool withExchange) {
   }
   if (window.HandedSlot()) dbSlot_ = *window.HandedSlot();
   if (window.ProfileEdited() && ws_.options.Loaded) ws_.options.Changed = true;
+  renewTitle();  // the window may have made another database current
   updateStatusFields();
   updateCommandStates();
 }
@@ -227,6 +230,7 @@ void TFormMain::DatensatzdateiAuswaehlen1Click() {
   ws_.totals = opened.totals;
   dbSlot_ = kFirstTourSlot - 1;
   ws_.users.SaveUser(false);
+  renewTitle();
 }
 
 }  // namespace alt
