@@ -14,6 +14,7 @@
 #include "diary/balance_sums.h"
 #include "diary/planner_display.h"
 #include "platform/config_store.h"
+#include "diary/ui/coloured_hints.h"
 #include "diary/ui/day_entry_view.h"
 #include "diary/ui/day_values_dialog.h"
 #include "diary/ui/qt_text.h"
@@ -85,6 +86,7 @@ void TFormTourenDaten::buildYearPage() {
   c_->planner->setEditTriggers(QAbstractItemView::NoEditTriggers);
   c_->planner->horizontalHeader()->setDefaultSectionSize(22);
   c_->planner->setContextMenuPolicy(Qt::CustomContextMenu);
+  new ColouredHints(c_->planner);
   auto* top = new QHBoxLayout;
   top->addWidget(c_->year);
   top->addWidget(c_->yearMode);
@@ -204,6 +206,7 @@ void TFormTourenDaten::ShowYear(int year, TourKind kind) {
         shown.Comment = cp1252ToUtf8(day.Comment);
         shown.Duration = cp1252ToUtf8(day.Duration);
         item->setToolTip(FromUtf8(DayHintText(shown)).replace('\r', '\n'));
+        item->setData(kHintColourRole, DayHintColour(day));
       }
       c_->planner->setItem(m, d, item);
     }

@@ -6,12 +6,14 @@
 #include <fstream>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTableWidget>
 
 #include "diary/diary_fixtures.h"
+#include "diary/ui/coloured_hints.h"
 #include "diary/ui/tour_database_window.h"
 #include "platform/atomic_file.h"
 #include "platform/qsettings_store.h"
@@ -147,6 +149,19 @@ TEST_F(YearPlannerTest, MonthHintAndMonthClick) {
   const QString dayHint = day(*w, 7, 3)->toolTip();
   EXPECT_TRUE(dayHint.startsWith(QString::fromUtf8("Kommentar:\tSeeüber\nKilometer:\t25,50 km"))) << dayHint.toStdString();
   EXPECT_TRUE(dayHint.contains(QString::fromUtf8("\nø-Tempo:\t"))) << dayHint.toStdString();
+  // Tour entries hint on light yellow, other training days on aqua.
+  EXPECT_EQ(day(*w, 7, 3)->data(kHintColourRole).value<QColor>(), QColor(0xFF, 0xFF, 0xE1));
+  EXPECT_EQ(day(*w, 7, 4)->data(kHintColourRole).value<QColor>(), QColor(Qt::cyan));
+  auto* planner = w->findChild<QTableWidget*>("planner");
+  w->show();
+  const QPoint at = planner->visualItemRect(day(*w, 7, 4)).center();
+  QHelpEvent help(QEvent::ToolTip, at, planner->viewport()->mapToGlobal(at));
+  QApplication::sendEvent(planner->viewport(), &help);
+  QWidget* label = nullptr;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->objectName() == "qtooltip_label" && top->isVisible()) label = top;
+  ASSERT_TRUE(label);
+  EXPECT_EQ(label->palette().color(QPalette::ToolTipBase), QColor(Qt::cyan));
   w->MonthClick(7);
   w->MonthClick(13);
   ASSERT_EQ(shown.size(), 1u);
