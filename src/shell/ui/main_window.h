@@ -35,6 +35,7 @@ class QToolBar;
 class QToolButton;
 class QDialog;
 class QPrinter;
+class QMimeData;
 
 namespace alt {
 
@@ -48,6 +49,7 @@ class ChartMouseController;
 struct ChartRequest;
 struct MainChartForms;
 class RideAnimationPlayer;
+class FrameRateMenu;
 class RideSound;
 class Clock;
 class ImportStaging;
@@ -174,6 +176,8 @@ class TFormMain : public QMainWindow, public StartupView {
   void UserClick();
   // The archive viewer on a ZIP archive; its temporary files are removed when it closes.
   void openArchiveViewer(const std::filesystem::path& archive);
+  // The picture chooser in its background mode; the chosen picture, nullopt when none.
+  std::optional<std::filesystem::path> chooseBackgroundPicture();
   // F7: the current profile saved at once as "000_ConcateFile.alp" in the profile folder.
   void SaveConcateFile();
   // main_window_editors.cpp: the coordinate editor (at a point; −1 chooses no row) and the
@@ -189,7 +193,7 @@ class TFormMain : public QMainWindow, public StartupView {
   void TwainSource1Click();
   void HintergrundbildEinscannen1Click();
   void ZwischenablageViewer1Click();
-  void showOverview(bool maps);
+  void showOverview(bool maps, bool databaseBound = false);
   // main_window_import.cpp: "Profildaten &Importieren..." and the import of a named file.
   void addImportCommand(QMenu* m);
   void ProfildatenImportieren1Click();
@@ -244,6 +248,9 @@ class TFormMain : public QMainWindow, public StartupView {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
+  // main_window_devices.cpp: a row of a raw-data window dropped on the chart at `onChart`.
+  static bool isRawRowDrag(const QMimeData* data);
+  bool dropRawRow(const QMimeData& data, QObject* source, QPoint onChart);
 
  private:
   // main_window_menus.cpp
@@ -263,8 +270,11 @@ class TFormMain : public QMainWindow, public StartupView {
   void buildEditorCommands(QMenu* menu);
   void updateEditorStates();
   void editorWroteProfile();
+  void trackEditorPoint(int point);
+  QPoint editorAnchor(bool belowToolBar) const;
   // main_window_toolbars.cpp
   void buildMainToolBar();
+  void addToolBarButtons();  // main_window_toolbar_buttons.cpp
   QWidget* buildStretchBox();
   void buildToolsBar();
   void buildCurveBar();
@@ -363,6 +373,7 @@ class TFormMain : public QMainWindow, public StartupView {
   QProgressBar* progress_ = nullptr;
   QAction* userAction_ = nullptr;
   QToolBar* mainBar_ = nullptr;
+  FrameRateMenu* frameRateMenu_ = nullptr;
   QToolBar* toolsBar_ = nullptr;
   QToolBar* curveBar_ = nullptr;
   QToolBar* valueBar_ = nullptr;

@@ -9,6 +9,8 @@
 #include "archive/map_picture.h"
 #include "archive/preview_rescaler.h"
 #include "archive/ui/archive_window.h"
+#include "archive/ui/picture_chooser.h"
+#include "help/ui/help_window.h"
 #include "archive/ui/user_window.h"
 #include "diary/tour_database.h"
 #include "platform/safe_name.h"
@@ -42,6 +44,20 @@ void emptyFolder(const fs::path& folder) {
   }
 }
 
+constexpr int kPictureChooserHelp = 208;
+
+// The chooser opens in the pictures folder with the user's history of folders.
+PictureChooserSetup pictureChooserSetup(const TOptions& o, std::function<void()> help) {
+  PictureChooserSetup setup;
+  setup.folder = o.Pictures;
+  setup.pictures = o.Pictures;
+  setup.personal = o.folders.personal;
+  setup.historyFile = o.folders.base / "Altimara.his";
+  setup.editor = o.Appl;
+  setup.help = std::move(help);
+  return setup;
+}
+
 }  // namespace
 
 void TFormMain::buildArchiveCommands() {
@@ -65,17 +81,26 @@ void TFormMain::buildArchiveCommands() {
   // A map picture chosen from the pictures folder, copied into place without touching the source.
   if (!databaseHooks_.linkMap) {
     databaseHooks_.linkMap = [this](const fs::path& mapPicture) {
-      const std::optional<std::string> chosen =
-          prompter_.openFileName("Karten-JPG auswählen", ws_.options.Pictures, "JPG-Dateien (*.jpg)|*.jpg");
-      if (!chosen) return false;
-      std::string error;
-      if (!LinkMapPicture(*chosen, mapPicture, error)) {
-        prompter_.error(error);
-        return false;
-      }
-      return true;
+      PictureChooserSetup setup = pictureChooserSetup(ws_.options, [this] { ShowHelpTopic(kPictureChooserHelp, this); });
+      setup.mode = PictureChooserMode::Map;
+      setup.mapTarget = mapPicture;
+      TFormPicchoser chooser(std::move(setup), prompter_, this);
+      if (dialogHook_) dialogHook_(chooser);
+      else chooser.exec();
+      return chooser.result() == QDialog::Accepted;
     };
   }
+}
+
+std::optional<fs::path> TFormMain::chooseBackgroundPicture() {
+  PictureChooserSetup setup = pictureChooserSetup(ws_.options, [this] { ShowHelpTopic(kPictureChooserHelp, this); });
+  setup.mode = PictureChooserMode::Background;
+  TFormPicchoser chooser(std::move(setup), prompter_, this);
+  chooser.setWindowTitle("Hintergrundbild auswählen");
+  if (dialogHook_) dialogHook_(chooser);
+  else chooser.exec();
+  if (chooser.result() != QDialog::Accepted) return std::nullopt;
+  return chooser.chosenPath();
 }
 
 void TFormMain::UserClick() {

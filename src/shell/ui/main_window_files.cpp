@@ -54,10 +54,15 @@ ScreenshotFormat FormatOf(const std::string& format) {
 }  // namespace
 
 void TFormMain::dragEnterEvent(QDragEnterEvent* event) {
-  if (!LocalFiles(event->mimeData()).empty()) event->acceptProposedAction();
+  if (!LocalFiles(event->mimeData()).empty() || isRawRowDrag(event->mimeData())) event->acceptProposedAction();
 }
 
 void TFormMain::dropEvent(QDropEvent* event) {
+  if (isRawRowDrag(event->mimeData())) {
+    if (dropRawRow(*event->mimeData(), event->source(), mapTo(chart_, event->position().toPoint())))
+      event->acceptProposedAction();
+    return;
+  }
   const fs::path first = FirstOpenedFile(LocalFiles(event->mimeData()));
   if (first.empty()) return;
   event->acceptProposedAction();
@@ -138,9 +143,7 @@ void TFormMain::Bildschirmfoto(const char* formatName) {
 }
 
 void TFormMain::HintergrundbildLaden1Click() {
-  const auto chosen = prompter_.openFileName("Hintergrundbild Laden", ws_.options.Pictures,
-                                             "Bilder (*.bmp *.jpg *.png)|*.bmp;*.jpg;*.png|Alle (*.*)|*.*");
-  if (chosen) setBackgroundPicture(*chosen);
+  if (const auto chosen = chooseBackgroundPicture()) setBackgroundPicture(*chosen);
 }
 
 void TFormMain::DefaultHBildLaden1Click() { setBackgroundPicture(ws_.options.folders.base / "Default.bmp"); }

@@ -19,6 +19,7 @@
 
 #include "archive/jpeg_file.h"
 #include "archive/scanner.h"
+#include "archive/thumb_list.h"
 #include "archive/ui/thumb_window.h"
 #include "model/workspace.h"
 #include "platform/cp1252.h"
@@ -109,8 +110,8 @@ void TFormMain::buildSweepCommands() {
   if (QMenu* database = menuBar()->findChild<QMenu*>("DatenbankMenu")) {
     QMenu* overviews = new QMenu("&Preview-Übersichten", database);
     overviews->setObjectName("PreviewUebersichten1");
-    overviews->addAction("&Profilübersicht (Shift -> Datensatzbezogen)", this, [this] { showOverview(false); });
-    overviews->addAction("&Kartenübersicht (Shift -> Datensatzbezogen)", this, [this] { showOverview(true); });
+    overviews->addAction("&Profilübersicht (Shift -> Datensatzbezogen)", this, [this] { showOverview(false, QGuiApplication::keyboardModifiers() & Qt::ShiftModifier); });
+    overviews->addAction("&Kartenübersicht (Shift -> Datensatzbezogen)", this, [this] { showOverview(true, QGuiApplication::keyboardModifiers() & Qt::ShiftModifier); });
     database->addMenu(overviews);
   }
 }
@@ -159,9 +160,11 @@ void TFormMain::ZwischenablageViewer1Click() {
   else viewer.exec();
 }
 
-void TFormMain::showOverview(bool maps) {
+void TFormMain::showOverview(bool maps, bool databaseBound) {
   const TOptions& o = ws_.options;
-  TFormThumb window(maps ? o.folders.map : o.folders.preview, o.folders.profile, maps, this);
+  // With Shift only the pictures of the current database's records.
+  auto only = databaseBound ? DatabaseBoundPictures(o.folders, o.personal.Dataname, maps) : std::nullopt;
+  TFormThumb window(maps ? o.folders.map : o.folders.preview, o.folders.profile, maps, this, std::move(only));
   if (dialogHook_) dialogHook_(window);
   else window.exec();
   if (window.result() == QDialog::Accepted && !window.chosen().empty() && AskToSaveChanges(ws_, prompter_))
