@@ -35,7 +35,6 @@ class QToolBar;
 class QToolButton;
 class QDialog;
 class QPrinter;
-class QMimeData;
 
 namespace alt {
 
@@ -49,7 +48,6 @@ class ChartMouseController;
 struct ChartRequest;
 struct MainChartForms;
 class RideAnimationPlayer;
-class FrameRateMenu;
 class RideSound;
 class Clock;
 class ImportStaging;
@@ -248,9 +246,6 @@ class TFormMain : public QMainWindow, public StartupView {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
-  // main_window_devices.cpp: a row of a raw-data window dropped on the chart at `onChart`.
-  static bool isRawRowDrag(const QMimeData* data);
-  bool dropRawRow(const QMimeData& data, QObject* source, QPoint onChart);
 
  private:
   // main_window_menus.cpp
@@ -270,11 +265,8 @@ class TFormMain : public QMainWindow, public StartupView {
   void buildEditorCommands(QMenu* menu);
   void updateEditorStates();
   void editorWroteProfile();
-  void trackEditorPoint(int point);
-  QPoint editorAnchor(bool belowToolBar) const;
   // main_window_toolbars.cpp
   void buildMainToolBar();
-  void addToolBarButtons();  // main_window_toolbar_buttons.cpp
   QWidget* buildStretchBox();
   void buildToolsBar();
   void buildCurveBar();
@@ -373,7 +365,6 @@ class TFormMain : public QMainWindow, public StartupView {
   QProgressBar* progress_ = nullptr;
   QAction* userAction_ = nullptr;
   QToolBar* mainBar_ = nullptr;
-  FrameRateMenu* frameRateMenu_ = nullptr;
   QToolBar* toolsBar_ = nullptr;
   QToolBar* curveBar_ = nullptr;
   QToolBar* valueBar_ = nullptr;
