@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -149,6 +150,7 @@ void TFormPicchoser::buildWidgets() {
   scan_ = button("S&can", "scan");
   QPushButton* unlink = button("&Verknüpfung aufheben", "unlink");
   QPushButton* full = button("V&ollbild", "fullView");
+  QPushButton* search = button("Such&en", "search");
   QPushButton* pictures = button("", "picturesFolder");
   pictures->setIcon(style()->standardIcon(QStyle::SP_DirHomeIcon));
   pictures->setToolTip(qs(s_.pictures));
@@ -183,7 +185,7 @@ void TFormPicchoser::buildWidgets() {
   splitter_->setStretchFactor(1, 1);
 
   auto* buttons = new QHBoxLayout;
-  for (QPushButton* b : {pictures, start_, scan_, unlink, full, help}) buttons->addWidget(b);
+  for (QPushButton* b : {pictures, start_, scan_, unlink, search, full, help}) buttons->addWidget(b);
   buttons->addStretch(1);
   buttons->addWidget(ok);
   buttons->addWidget(cancel);
@@ -222,6 +224,7 @@ void TFormPicchoser::buildWidgets() {
   connect(scan_, &QPushButton::clicked, this, &TFormPicchoser::ScanClick);
   connect(unlink, &QPushButton::clicked, this, &TFormPicchoser::UnlinkClick);
   connect(full, &QPushButton::clicked, this, &TFormPicchoser::FullViewClick);
+  connect(search, &QPushButton::clicked, this, &TFormPicchoser::SearchClick);
   connect(pictures, &QPushButton::clicked, this, &TFormPicchoser::PicturesFolderClick);
   connect(new QShortcut(QKeySequence("Ctrl+V"), this), &QShortcut::activated, this, &TFormPicchoser::PasteClick);
   connect(new QShortcut(QKeySequence("Ctrl+P"), this), &QShortcut::activated, this,
@@ -331,6 +334,12 @@ void TFormPicchoser::ScanClick() {
 void TFormPicchoser::StartClick() {
   const QString program = QString::fromStdString(UnquotedProgram(s_.editor));
   if (program.isEmpty() || !QProcess::startDetached(program, {})) prompter_.error(kEditorFailedText);
+}
+
+// There is no system-wide file search to hand over to; the file manager on the base folder
+// serves the same purpose.
+void TFormPicchoser::SearchClick() {
+  if (!s_.baseFolder.empty()) QDesktopServices::openUrl(QUrl::fromLocalFile(qs(s_.baseFolder)));
 }
 
 void TFormPicchoser::UnlinkClick() { done(kUnlink); }

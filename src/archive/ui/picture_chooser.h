@@ -38,6 +38,7 @@ struct PictureChooserSetup {
   std::filesystem::path personal;
   std::filesystem::path pictures;       // the pictures folder of the settings
   std::filesystem::path historyFile;    // "Altimara.his" in the base folder
+  std::filesystem::path baseFolder;     // "Such&en" opens the file manager here
   std::filesystem::path mapTarget;      // map mode: where the chosen picture is stored
   std::string editor;                   // the external picture-editing program
   std::function<void()> help;
@@ -59,6 +60,7 @@ class TFormPicchoser : public QDialog {
   void OkClick();
   void ScanClick();
   void StartClick();
+  void SearchClick();
   void UnlinkClick();
   void FullViewClick();
   void AddHistoryClick();

@@ -53,6 +53,7 @@ PictureChooserSetup pictureChooserSetup(const TOptions& o, std::function<void()>
   setup.pictures = o.Pictures;
   setup.personal = o.folders.personal;
   setup.historyFile = o.folders.base / "Altimara.his";
+  setup.baseFolder = o.folders.base;
   setup.editor = o.Appl;
   setup.help = std::move(help);
   return setup;
