@@ -533,8 +533,12 @@ void TFormDatenEingabe::JumpClick() {
   const int tableHeight = jumpMode_ ? kJumpTableHeight : kNormalTableHeight;
   view_->setMinimumHeight(tableHeight);
   view_->setMaximumHeight(jumpMode_ ? tableHeight : QWIDGETSIZE_MAX);
-  layout()->setContentsMargins(jumpMode_ ? QMargins(4, 4, 4, 4) : QMargins(9, 9, 9, 9));
-  layout()->setSpacing(jumpMode_ ? 2 : 6);
+  if (jumpMode_) {
+    normalMargins_ = layout()->contentsMargins();
+    normalSpacing_ = layout()->spacing();
+  }
+  layout()->setContentsMargins(jumpMode_ ? QMargins(4, 4, 4, 4) : normalMargins_);
+  layout()->setSpacing(jumpMode_ ? 2 : normalSpacing_);
   layout()->activate();
   setWindowTitle(jumpMode_ ? "Koordinateneditor (JumpMode)" : "Koordinateneditor");
   resize(width(), jumpMode_ ? kJumpHeight : kNormalHeight);

@@ -3,6 +3,7 @@
 // Edits stay in the table until "&Übernehmen" or "&OK" writes them back; every edit, take-over
 // and restore can be undone (Ctrl+Z) and redone (Ctrl+Y) while the editor is open.
 #include <QDialog>
+#include <QMargins>
 #include <QPoint>
 #include <QUndoStack>
 #include <functional>
@@ -141,6 +142,8 @@ class TFormDatenEingabe : public QDialog {
   QWidget* extras_ = nullptr;  // everything the jump mode hides
   std::unique_ptr<QPrinter> ownPrinter_;
   bool jumpMode_ = false;
+  QMargins normalMargins_;  // the layout's before the jump mode made it tight
+  int normalSpacing_ = 0;
   bool belowToolBar_ = false;  // where Ctrl+P put the editor last
   bool takenOver_ = false;
   bool closing_ = false;

@@ -270,6 +270,8 @@ class TFormMain : public QMainWindow, public StartupView {
   QWidget* buildStretchBox();
   void buildToolsBar();
   void buildCurveBar();
+  void trackEditorPoint(int point);
+  QPoint editorAnchor(bool belowToolBar) const;
   void buildValueBar();
   QWidget* buildOverlayOffsetField();
   void buildCentralArea();

@@ -3,13 +3,18 @@
 #include <QAction>
 #include <QMenu>
 #include <QTabBar>
+#include <QToolBar>
+#include <cmath>
 
+#include "chart/chart_hit_test.h"
+#include "chart/chart_layout.h"
 #include "editors/ui/coordinate_editor.h"
 #include "editors/ui/percent_marker_dialog.h"
 #include "help/ui/help_window.h"
 #include "model/tour_length.h"
 #include "model/workspace.h"
 #include "shell/settings_io.h"
+#include "shell/ui/chart_mouse_controller.h"
 #include "shell/ui/glyph_icon.h"
 #include "shell/ui/main_window.h"
 
@@ -34,11 +39,36 @@ void TFormMain::openCoordinateEditor(int pointIndex) {
   hooks.altitudeJump = [this] { return ReadAltT(store_); };
   hooks.sectionMode = [this] { return view_.sectionMode; };
   hooks.toggleAxis = [this] { applyEffects(commands_->toggleAxis()); };
+  hooks.track = [this](int point) { trackEditorPoint(point); };
+  hooks.anchor = [this](bool belowToolBar) { return editorAnchor(belowToolBar); };
+  // The list prints on the printer the chart prints on.
+  hooks.printer = [this] { return &printer(); };
   TFormDatenEingabe editor(ws_, prompter_, std::move(hooks), pointIndex, this);
   if (dialogHook_) dialogHook_(editor);
   else editor.exec();
   renewTitle();
   updateCommandStates();
+}
+
+void TFormMain::trackEditorPoint(int point) {
+  // The editor's rows may run past the profile until they are taken over.
+  if (!ws_.options.Loaded || tabs_->currentIndex() != 0 || point < 0 || point > ws_.profile.LastIndex) return;
+  const ChartLayout layout = computeLayout(ws_.options, FiguresFor(ws_.profile, view_), view_);
+  if (!(layout.xScale > 0)) return;
+  const ChartHitTest hit(layout, ws_.profile);
+  // Rounded down: the marker reads the first point at or beyond its pixel, which is then this one.
+  const double x = kPlotLeft + (hit.positionOf(point) - layout.windowStart) * layout.xScale;
+  mouse_->moveCursorMarker(static_cast<int>(std::floor(x)), MarkerLine::None);
+}
+
+QPoint TFormMain::editorAnchor(bool belowToolBar) const {
+  const QPoint corner = frameGeometry().topLeft();
+  if (!belowToolBar) return corner;
+  int bottom = 0;
+  for (QToolBar* bar : findChildren<QToolBar*>()) {
+    if (bar->isVisible() && toolBarArea(bar) == Qt::TopToolBarArea) bottom = std::max(bottom, bar->geometry().bottom() + 1);
+  }
+  return {corner.x(), mapToGlobal(QPoint(0, bottom)).y()};
 }
 
 void TFormMain::editorWroteProfile() {
