@@ -120,6 +120,10 @@ void TFormDatenEingabe::buildWidgets() {
   percentMarker_->setChecked(ws_.options.ProzMark);
   trackMarker_ = new QCheckBox("Track-Marker", this);
   trackMarker_->setChecked(ws_.options.TrackMark);
+  // Switched on, the chart cursor goes to the selected row at once, not only at the next move.
+  connect(trackMarker_, &QCheckBox::toggled, this, [this](bool on) {
+    if (on && hooks_.track && view_->currentIndex().isValid()) hooks_.track(currentRow());
+  });
   auto colours = [this] {
     const int altT = hooks_.altitudeJump ? hooks_.altitudeJump() : kDefaultAltT;
     model_->setColours(

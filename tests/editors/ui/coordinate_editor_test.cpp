@@ -501,7 +501,8 @@ TEST_F(EditorFixture, TrackMarkerFollowsTheSelectedRowOnlyWhenOn) {
   e->setCurrent(1, kColKm);
   e->setCurrent(1, kColAltitude);
   e->setCurrent(0, kColAltitude);
-  EXPECT_EQ(tracked, (std::vector<int>{1, 1, 0}));
+  // Switching it on moves the cursor to the selected row at once.
+  EXPECT_EQ(tracked, (std::vector<int>{2, 1, 1, 0}));
   e->OKClick();
   EXPECT_TRUE(ws->options.TrackMark);
 }
