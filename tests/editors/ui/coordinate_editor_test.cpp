@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QPrinter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTemporaryDir>
 #include <deque>
 #include <filesystem>
@@ -556,6 +557,37 @@ TEST_F(EditorFixture, PrintsTheWholeListOrOnlyTheCommentedRows) {
   printer = nullptr;
   e->ListeDruckenClick(false);
   EXPECT_EQ(prompter.messages.size(), 1u);
+}
+
+// The keys as the window binds them: the comment keys act in the comment column only, F4 asks
+// for the column's functions, Ctrl+P moves the window.
+TEST_F(EditorFixture, KeysActInTheirColumns) {
+  load({{0, 500}, {2, 520}, {5, 560}});
+  anchor = [](bool belowToolBar) { return belowToolBar ? QPoint(5, 60) : QPoint(5, 5); };
+  auto e = open();
+  auto press = [&](QKeySequence keys) {
+    for (QShortcut* s : e->findChildren<QShortcut*>()) {
+      if (s->key() == keys) {
+        emit s->activated();
+        return true;
+      }
+    }
+    return false;
+  };
+  e->setCurrent(1, kColKm);
+  ASSERT_TRUE(press(QKeySequence(Qt::Key_F9)));
+  EXPECT_EQ(e->table().row(1).comment, "Hütte");
+  e->setCurrent(1, kColComment);
+  press(QKeySequence(Qt::Key_F9));
+  EXPECT_EQ(e->table().row(1).comment, ";Hütte");
+
+  e->setCurrent(1, kColPoint);
+  ASSERT_TRUE(press(QKeySequence(Qt::Key_F4)));
+  ASSERT_EQ(prompter.messages.size(), 1u);
+  EXPECT_EQ(prompter.messages[0].kind, MsgKind::Information);
+
+  ASSERT_TRUE(press(QKeySequence(Qt::CTRL | Qt::Key_P)));
+  EXPECT_EQ(e->pos(), QPoint(5, 60));
 }
 
 }  // namespace
