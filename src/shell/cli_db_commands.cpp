@@ -17,6 +17,19 @@
 #include "shell/profile_commands.h"
 
 namespace alt {
+
+std::unique_ptr<Workspace> OpenCliUser(const TOptions& options, Prompter& prompter) {
+  auto ws = std::make_unique<Workspace>();
+  ws->options = options;
+  const std::filesystem::path program = QCoreApplication::instance()
+                                            ? std::filesystem::path(QCoreApplication::applicationDirPath().toStdString())
+                                            : std::filesystem::path();
+  ws->options.folders = FindStartFolders(StartFolderInputFor(program, ws->options), prompter);
+  // The user store sets the current user's own folders (statistics among them).
+  ws->users.InitUsers();
+  return ws;
+}
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -46,17 +59,6 @@ class DayAnswers : public CliPrompter {
   std::ostream& err_;
   bool add_, replace_;
 };
-
-// The current user with the folders the program finds at start.
-std::unique_ptr<Workspace> OpenUser(const TOptions& options, Prompter& prompter) {
-  auto ws = std::make_unique<Workspace>();
-  ws->options = options;
-  const fs::path program =
-      QCoreApplication::instance() ? fs::path(QCoreApplication::applicationDirPath().toStdString()) : fs::path();
-  ws->options.folders = FindStartFolders(StartFolderInputFor(program, ws->options), prompter);
-  ws->users.InitUsers();
-  return ws;
-}
 
 // The current database as the program opens it first after start; its totals become the
 // workspace's.
@@ -159,7 +161,7 @@ std::string DayJson(int cell, const DayEntry& d) {
 
 int Folders(const TOptions& options, std::ostream& out, std::ostream& err) {
   CliPrompter prompter(err);
-  auto ws = OpenUser(options, prompter);
+  auto ws = OpenCliUser(options, prompter);
   const TFolders& f = ws->options.folders;
   out << JsonObject()
              .add("base", PathText(f.base))
@@ -431,7 +433,7 @@ int Dispatch(const std::vector<std::string>& args, const TOptions& options, std:
   const auto flags = SplitFlags(args, 2, err);
   if (!flags) return kExitUsage;
   CliPrompter prompter(err);
-  auto ws = OpenUser(options, prompter);
+  auto ws = OpenCliUser(options, prompter);
   if (command == "db") return RunDb(*flags, args[1], *ws, out, err);
   return RunDiary(*flags, args[1], *ws, out, err);
 }

@@ -3,11 +3,14 @@
 // the folders, create/select/drop a database, list, take a profile over, delete a record,
 // check and repair, show a year and enter a tour into its day. They run the storage operations
 // of the database window; questions go through the command-line Prompter.
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "model/options.h"
+#include "model/workspace.h"
+#include "platform/prompter.h"
 
 namespace alt {
 
@@ -26,6 +29,9 @@ inline constexpr const char* kDbCommandsUsage =
     "                                    --replace beantwortet die Frage, wenn der Tag belegt ist\n";
 
 bool IsDbCommand(const std::string& command);
+
+// The current user as the program finds it at start, with that user's folders.
+std::unique_ptr<Workspace> OpenCliUser(const TOptions& options, Prompter& prompter);
 
 // `args` starts with the command. Exit code 0 on success, 1 when the program refused (its message
 // on `err`), 2 for a malformed command line.

@@ -7,6 +7,7 @@
 #include "balance/charts/balance_chart.h"
 #include "balance/charts/balance_day_info.h"
 #include "diary/year_balance_file.h"
+#include "shell/cli_db_commands.h"
 #include "model/folder_layout.h"
 #include "platform/number_format.h"
 #include "platform/prompter.h"
@@ -64,9 +65,7 @@ bool BalanceArgsComplete(const BalanceRenderArgs& b, std::ostream& err) {
 
 QImage RenderBalancePicture(const BalanceRenderArgs& b, const TOptions& options, std::optional<int> width,
                             std::optional<int> height, Prompter& prompter, std::ostream& out, std::ostream& err) {
-  const fs::path program =
-      QCoreApplication::instance() ? fs::path(QCoreApplication::applicationDirPath().toStdString()) : fs::path();
-  const TFolders folders = FindStartFolders(StartFolderInputFor(program, options), prompter);
+  const TFolders folders = OpenCliUser(options, prompter)->options.folders;
   const TourKind kind = b.hiking ? TourKind::Hiking : TourKind::Bike;
   const fs::path path = YearBalancePath(folders, kind, b.year);
   YearBalanceFile file;

@@ -93,9 +93,10 @@ std::optional<RenderArgs> ParseRenderArgs(const std::vector<std::string>& args, 
     }
   }
   if (a.balance) {
-    // a balance chart reads the diary, not a profile
-    if (files.size() != 1 || !BalanceArgsComplete(*a.balance, err)) return std::nullopt;
-    a.png = files[0];
+    // A balance chart reads the diary, not a profile; a profile named before the picture, as
+    // with the other forms of render, is accepted and not read.
+    if (files.size() < 1 || files.size() > 2 || !BalanceArgsComplete(*a.balance, err)) return std::nullopt;
+    a.png = files.back();
     return a;
   }
   if (files.size() != 2 || !CheckChartFormArgs(a.forms, err)) return std::nullopt;

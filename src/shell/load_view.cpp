@@ -37,7 +37,12 @@ bool AskToSaveChanges(Workspace& ws, Prompter& prompter) {
 
 std::string WindowTitleFor(const TOptions& options) {
   if (options.FileName.empty()) return "Altimara";
-  return options.FileName + " - Altimara";
+  std::string title = options.FileName + " - Altimara";
+  // The current tour database follows in brackets, without the blanks its name may carry.
+  const std::string& name = options.personal.Dataname;
+  const auto first = name.find_first_not_of(' ');
+  if (first != std::string::npos) title += " (" + name.substr(first, name.find_last_not_of(' ') - first + 1) + ")";
+  return title;
 }
 
 }  // namespace alt

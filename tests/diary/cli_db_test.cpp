@@ -164,6 +164,27 @@ TEST_F(CliDbTest, DiaryEnterAsksWhenTheDayHoldsATour) {
   EXPECT_EQ(run({"diary", "enter", other.string(), "--add", "--replace"}).rc, 2);
 }
 
+TEST_F(CliDbTest, RenderBalanceDrawsTheDiaryInEveryArgumentOrder) {
+  testing::EnsureGuiApplication();
+  const fs::path see = tour("See.alp", "03.07.2024", "Seerunde", 40.5);
+  ASSERT_EQ(run({"diary", "enter", see.string()}).rc, 0);
+  const fs::path a = tmp / "a.png", b = tmp / "b.png", c = tmp / "c.png", month = tmp / "m.png";
+  const CliRun year = run({"render", "--balance", "2024", a.string()});
+  ASSERT_EQ(year.rc, 0) << year.err;
+  ASSERT_EQ(run({"render", b.string(), "--balance", "2024"}).rc, 0);
+  ASSERT_EQ(run({"render", see.string(), c.string(), "--balance", "2024"}).rc, 0);
+  EXPECT_EQ(readBytes(a), readBytes(b));
+  EXPECT_EQ(readBytes(a), readBytes(c));
+  ASSERT_EQ(run({"render", month.string(), "--balance", "2024", "--month", "7", "--day", "3"}).rc, 0);
+  EXPECT_NE(readBytes(month), readBytes(a));
+
+  const CliRun missing = run({"render", (tmp / "x.png").string(), "--balance", "2023"});
+  EXPECT_EQ(missing.rc, 1);
+  EXPECT_NE(missing.err.find("B2023.dat"), std::string::npos) << missing.err;
+  EXPECT_FALSE(fs::exists(tmp / "x.png"));
+  EXPECT_EQ(run({"render", "--balance", "2024"}).rc, 2);  // no picture named
+}
+
 TEST_F(CliDbTest, CheckAndRepairPrintTheirMessages) {
   ASSERT_EQ(run({"db", "create", "Touren"}).rc, 0);
   ASSERT_EQ(run({"db", "add", tour("See.alp", "03.07.2024", "Seerunde", 40.5).string()}).rc, 0);

@@ -143,6 +143,9 @@ TEST_F(ConcatCommand, F7SavesUnderTheConcateName) {
   EXPECT_TRUE(fs::exists(dir.path() / "000_ConcateFile.alp"));
   EXPECT_EQ(ws->options.FileName, "000_ConcateFile.alp");
   EXPECT_EQ(WindowTitleFor(ws->options), "000_ConcateFile.alp - Altimara");
+  ws->options.personal.Dataname = "  Alpen 2026 ";  // a current tour database is named in brackets
+  EXPECT_EQ(WindowTitleFor(ws->options), "000_ConcateFile.alp - Altimara (Alpen 2026)");
+  ws->options.personal.Dataname.clear();
 
   // A second F7 meets the file: refusing the overwrite keeps the former name.
   ws->options.FileName = "erste.alp";

@@ -13,13 +13,28 @@ namespace alt {
 namespace {
 
 const QColor kOddRow(246, 247, 197);
+constexpr int kNumberRole = Qt::UserRole + 1;
+
+// Rows leave the list as their row number, which the main window's chart takes on a drop.
+class RawRowModel : public QStandardItemModel {
+ public:
+  using QStandardItemModel::QStandardItemModel;
+  QStringList mimeTypes() const override { return {kRawRowMimeType}; }
+  QMimeData* mimeData(const QModelIndexList& indexes) const override {
+    if (indexes.isEmpty()) return nullptr;
+    const QModelIndex first = index(indexes.front().row(), 0);
+    auto* data = new QMimeData;
+    data->setData(kRawRowMimeType, QByteArray::number(first.data(kNumberRole).toInt()));
+    return data;
+  }
+};
 
 RawColumn columnOf(int column) { return static_cast<RawColumn>(column); }
 
 }  // namespace
 
 RawDataWindow::RawDataWindow(QWidget* parent, bool withInterval)
-    : QWidget(parent), list_(new QTreeView(this)), model_(new QStandardItemModel(this)),
+    : QWidget(parent), list_(new QTreeView(this)), model_(new RawRowModel(this)),
       buttons_(new QWidget(this)), withInterval_(withInterval) {
   setAttribute(Qt::WA_DeleteOnClose);
   captions_ = {"Mode", "Datum", "Uhrzeit", "Rec-Zeit", "Strecke", "Starthöhe"};
@@ -104,6 +119,7 @@ void RawDataWindow::fill() {
     QList<QStandardItem*> items;
     items << new QStandardItem("  " + QString::number(r.number));
     items.front()->setData(r.picture, Qt::UserRole);
+    items.front()->setData(r.number, kNumberRole);
     for (const std::string* text : {&r.date, &r.time, &r.duration, &r.distance, &r.altitude})
       items << new QStandardItem(QString::fromStdString(*text));
     if (withInterval_) items << new QStandardItem(QString::fromStdString(r.interval));

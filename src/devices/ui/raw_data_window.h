@@ -14,6 +14,9 @@ class QMenu;
 
 namespace alt {
 
+// The drag data of a row: its row number as text.
+inline constexpr char kRawRowMimeType[] = "application/x-altimara-raw-row";
+
 class RawDataWindow : public QWidget {
   Q_OBJECT
  public:

@@ -35,6 +35,7 @@ class QToolBar;
 class QToolButton;
 class QDialog;
 class QPrinter;
+class QMimeData;
 
 namespace alt {
 
@@ -48,6 +49,7 @@ class ChartMouseController;
 struct ChartRequest;
 struct MainChartForms;
 class RideAnimationPlayer;
+class FrameRateMenu;
 class RideSound;
 class Clock;
 class ImportStaging;
@@ -76,6 +78,9 @@ class TFormMain : public QMainWindow, public StartupView {
   StartupController& controller() { return *controller_; }
   ViewCommands& viewCommands() { return *commands_; }
   ChartView* chart() const { return chart_; }
+  // main_window_devices.cpp: a row of a raw-data window dropped on the chart at `onChart`.
+  static bool isRawRowDrag(const QMimeData* data);
+  bool dropRawRow(const QMimeData& data, QObject* source, QPoint onChart);
   ChartMouseController* mouse() const { return mouse_; }
   const MainActions& actions() const { return a_; }
   // 0 points, 1 interval, 2 pixels, 3 lamp hint, 4 position, 5 km/hm field, 6 mode field
@@ -265,13 +270,14 @@ class TFormMain : public QMainWindow, public StartupView {
   void buildEditorCommands(QMenu* menu);
   void updateEditorStates();
   void editorWroteProfile();
+  void trackEditorPoint(int point);
+  QPoint editorAnchor(bool belowToolBar) const;
   // main_window_toolbars.cpp
   void buildMainToolBar();
+  void addToolBarButtons();  // main_window_toolbar_buttons.cpp
   QWidget* buildStretchBox();
   void buildToolsBar();
   void buildCurveBar();
-  void trackEditorPoint(int point);
-  QPoint editorAnchor(bool belowToolBar) const;
   void buildValueBar();
   QWidget* buildOverlayOffsetField();
   void buildCentralArea();
@@ -367,6 +373,7 @@ class TFormMain : public QMainWindow, public StartupView {
   QProgressBar* progress_ = nullptr;
   QAction* userAction_ = nullptr;
   QToolBar* mainBar_ = nullptr;
+  FrameRateMenu* frameRateMenu_ = nullptr;
   QToolBar* toolsBar_ = nullptr;
   QToolBar* curveBar_ = nullptr;
   QToolBar* valueBar_ = nullptr;

@@ -144,6 +144,7 @@ void TFormMain::openDatabaseWindow(int page, bool withExchange) {
   }
   if (window.HandedSlot()) dbSlot_ = *window.HandedSlot();
   if (window.ProfileEdited() && ws_.options.Loaded) ws_.options.Changed = true;
+  renewTitle();  // the window may have made another database current
   updateStatusFields();
   updateCommandStates();
 }
@@ -229,6 +230,7 @@ void TFormMain::DatensatzdateiAuswaehlen1Click() {
   ws_.totals = opened.totals;
   dbSlot_ = kFirstTourSlot - 1;
   ws_.users.SaveUser(false);
+  renewTitle();
 }
 
 }  // namespace alt

@@ -3,6 +3,7 @@
 // update. The libraries are bound from the program's folder, never from the working directory.
 #include <QAction>
 #include <QMenu>
+#include <QMimeData>
 #include <QApplication>
 #include <QCoreApplication>
 #include <cmath>
@@ -53,6 +54,31 @@ std::string LowerExtension(const fs::path& path) {
 }
 
 }  // namespace
+
+bool TFormMain::isRawRowDrag(const QMimeData* data) { return data && data->hasFormat(kRawRowMimeType); }
+
+bool TFormMain::dropRawRow(const QMimeData& data, QObject* source, QPoint onChart) {
+  if (!chart_->rect().contains(onChart)) return false;
+  auto* widget = qobject_cast<QWidget*>(source);
+  const bool xt = xtRo_ && widget && xtRo_->isAncestorOf(widget);
+  const bool zel = zelRo_ && widget && zelRo_->isAncestorOf(widget);
+  if (!xt && !zel) return false;
+  bool ok = false;
+  const int number = data.data(kRawRowMimeType).toInt(&ok);
+  if (!ok) return false;
+  bool append = false;
+  if (ws_.options.Loaded) {
+    const MsgButton answer = prompter_.message(
+        MsgKind::Confirmation, "Möchten Sie die selektierte Tour an die aktuelle Tour anhängen?", BtnYes | BtnNo | BtnCancel);
+    if (answer == BtnCancel) return false;
+    append = answer == BtnYes;
+  }
+  prompter_.sound(SoundEvent::Click);
+  if (append) appendTour(xt, number);
+  else if (xt) takeXtTour(number);
+  else takeZelTour(number);
+  return true;
+}
 
 fs::path TFormMain::libraryFolder() const { return ws_.options.folders.program; }
 
@@ -164,6 +190,7 @@ bool TFormMain::ShowZelRawData(const fs::path& path) {
     connect(zelRo_, &RawDataWindow::loadClicked, this, [this] { ChooseRawFile(); });
     connect(zelRo_, &RawDataWindow::saveClicked, this, [this] { saveRawFile(false); });
     connect(zelRo_, &RawDataWindow::closing, this, [this] { chart_->setFocus(); });
+    connect(zelRo_, &TFormZelRo::infosToggled, this, [this] { prompter_.sound(SoundEvent::Paging); });
   }
   zelRo_->setGeometry(0, 0, std::min(centralWidget()->width(), 620), centralWidget()->height());
   const std::vector<std::string>& list = scanner->TourList();

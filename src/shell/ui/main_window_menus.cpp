@@ -291,6 +291,15 @@ std::unique_ptr<QMenu> TFormMain::createChartContextMenu() {
   QMenu& menu = *owned;
   menu.setObjectName("ChartContextMenu");
   const bool timeAxis = view_.zoom.timeAxis;
+  // Entries that stand for a command of the menu bar, found by its object name.
+  auto mirror = [&](QMenu& into, const char* caption, const char* name) {
+    QAction* command = menuBar()->findChild<QAction*>(name);
+    if (!command) return;
+    into.addAction(caption, command, &QAction::trigger)->setEnabled(command->isEnabled());
+  };
+  if (userAction_->isVisible()) menu.addAction("Userverwaltung", userAction_, &QAction::trigger);
+  mirror(menu, "Grundeinstellungen", "Grundeinstellungen1");
+  menu.addSeparator();
   menu.addAction("Kurvenskalierung", a_.curveScaling, &QAction::trigger)->setEnabled(a_.curveScaling->isEnabled());
   menu.addAction(a_.unzoom->icon(), "Unzoom", a_.unzoom, &QAction::trigger)->setEnabled(a_.unzoom->isEnabled());
   menu.addAction(timeAxis ? "Wegachse" : "Zeitachse", a_.axisSwitch, &QAction::trigger)
@@ -308,10 +317,15 @@ std::unique_ptr<QMenu> TFormMain::createChartContextMenu() {
   menu.addAction("Kopieren", a_.copy, &QAction::trigger)->setEnabled(a_.copy->isEnabled());
   menu.addAction("Einfügen", a_.paste, &QAction::trigger)->setEnabled(ClipboardHoldsFiles());
   menu.addSeparator();
+  mirror(menu, "Importieren", "ProfildatenImportieren1");
   menu.addAction("Laden", a_.load, &QAction::trigger);
   menu.addAction("Speichern", a_.save, &QAction::trigger)->setEnabled(a_.save->isEnabled());
+  mirror(menu, "Suchen", "ThemaSuchen1");
+  menu.addSeparator();
+  // The submenu holds the very commands of the menu "Date&nbank".
   QMenu* database = menu.addMenu("Datenbank");
-  database->addAction("Datenbankstatistik", a_.databaseStatistics, &QAction::trigger);
+  database->setObjectName("ChartDatabaseMenu");
+  if (auto* bar = menuBar()->findChild<QMenu*>("DatenbankMenu")) database->addActions(bar->actions());
   return owned;
 }
 

@@ -96,6 +96,7 @@ void TFormMain::buildMainToolBar() {
   pageIndicator_->setMinimumWidth(40);
   pageIndicator_->setAlignment(Qt::AlignCenter);
   mainBar_->addWidget(pageIndicator_);
+  addToolBarButtons();
   addToolBar(Qt::TopToolBarArea, mainBar_);
 }
 

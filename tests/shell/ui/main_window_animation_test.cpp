@@ -4,7 +4,13 @@
 #include <QElapsedTimer>
 
 #include "main_window_fixture.h"
+#include <QToolBar>
+#include <QToolButton>
+
+#include "settingsui/settings_form.h"
+#include "settingsui/ui/settings_dialog.h"
 #include "shell/ui/chart_view.h"
+#include "shell/ui/frame_rate_menu.h"
 #include "shell/ui/ride_animation_player.h"
 
 namespace alt {
@@ -83,6 +89,40 @@ TEST_F(MainWindowAnimation, ClosingTheWindowStopsIt) {
   window.reset();
   QApplication::processEvents();
   EXPECT_TRUE(player.isNull());
+}
+
+TEST_F(MainWindowAnimation, ToolBarButtonsStartItAndSetItsParameters) {
+  TFormMain& w = open();
+  auto* bar = w.findChild<QToolBar*>("MainToolBar");
+  ASSERT_TRUE(bar);
+  QStringList hints;
+  for (QAction* a : bar->actions()) hints << a->toolTip();
+  for (const char* hint : {"Direktimport", "Rohdatenfenster öffnen", "Grundeinstellungen", "TV-Bericht"})
+    EXPECT_TRUE(hints.contains(QString::fromUtf8(hint))) << hint;
+  QAction* tv = action("TVUebertragung1");
+  EXPECT_FALSE(tv->isEnabled());  // no tour yet
+  ASSERT_TRUE(w.loadFrom(writeTour("Kurz.alp", 200), false));
+  EXPECT_TRUE(tv->isEnabled());
+
+  // Right click: the factors 25 down to -40; the margin names the factor in force.
+  auto* menu = w.findChild<FrameRateMenu*>("FrameRateMenu");
+  ASSERT_TRUE(menu);
+  QStringList factors;
+  for (QAction* a : menu->actions()) factors << a->text();
+  EXPECT_EQ(factors, QStringList({"25", "20", "15", "10", "5", "0", "-5", "-10", "-15", "-20", "-25", "-30", "-35", "-40"}));
+  menu->actions().last()->trigger();
+  EXPECT_EQ(ws.options.FRate, -40);
+  EXPECT_EQ(menu->marginText(), "Frameratefaktor (-40)");
+
+  // Left click: the settings on their animation page.
+  int page = -1;
+  w.setDialogHook([&](QDialog& d) {
+    if (auto* pages = dynamic_cast<settingsui::TFormPagesDlg*>(&d)) page = pages->currentPage();
+  });
+  auto* parameters = w.findChild<QToolButton*>("Animationsparameter");
+  ASSERT_TRUE(parameters);
+  parameters->click();
+  EXPECT_EQ(page, settingsui::kPageAnimation);
 }
 
 }  // namespace

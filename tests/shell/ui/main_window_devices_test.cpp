@@ -1,6 +1,7 @@
 // The device commands of the main window against the device libraries, loaded by file name from
 // the program folder, and the simulated ZEL computer on a pseudo-terminal.
 #include <QHeaderView>
+#include <QMimeData>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableWidget>
@@ -11,6 +12,7 @@
 #include "devices/ui/zel_raw_window.h"
 #include "devices/ui/xt_raw_window.h"
 #include "main_window_fixture.h"
+#include "shell/ui/chart_view.h"
 // The XT test helpers name the library they load; here it is the one the program folder links to.
 #define ALTIMARA_XT_LIBRARY DEVICE_LIBRARY_DIR "/libVelmoXTImport.so"
 #include "xtimport/xt_test_support.h"
@@ -220,6 +222,43 @@ TEST_F(MainWindowDevices, AppendedTourJoinsTheCurrentOneAndAFailedOneLeavesItWho
   EXPECT_EQ(ws.profile.LastIndex, joinedPoints);
   EXPECT_EQ(ws.options.FileName, name);
   EXPECT_TRUE(fs::exists(ws.options.folders.base / "temp" / "keep.txt"));
+}
+
+TEST_F(MainWindowDevices, RowDroppedOnTheChartIsTakenOrAppended) {
+  TFormMain& w = open();
+  const fs::path dump = root / "saved.dat";
+  std::ofstream(dump, std::ios::binary) << TwoTourZel5Dump();
+  ASSERT_TRUE(w.ShowZelRawData(dump));
+  TFormZelRo* raw = w.zelRawWindow();
+  ASSERT_NE(raw, nullptr);
+  // The row leaves the list as its row number, whatever the sorting.
+  raw->sortByColumn(1);
+  raw->sortByColumn(1);
+  const int shownFirst = raw->rowAt(0)->number;
+  std::unique_ptr<QMimeData> data(raw->model()->mimeData({raw->model()->index(0, 3)}));
+  ASSERT_TRUE(data);
+  EXPECT_EQ(data->data(kRawRowMimeType).toInt(), shownFirst);
+  const QPoint onChart = w.chart()->rect().center();
+
+  // Without a tour it is taken at once; a drop beside the chart or from elsewhere does nothing.
+  EXPECT_FALSE(w.dropRawRow(*data, raw->list(), QPoint(-5, -5)));
+  EXPECT_FALSE(w.dropRawRow(*data, w.chart(), onChart));
+  EXPECT_FALSE(ws.options.Loaded);
+  ASSERT_TRUE(w.dropRawRow(*data, raw->list()->viewport(), onChart));
+  ASSERT_TRUE(ws.options.Loaded);
+  const int taken = ws.profile.LastIndex;
+
+  // With a tour: Cancel keeps it, Yes appends, No takes the row's tour instead.
+  prompter.answers = {BtnCancel};
+  EXPECT_FALSE(w.dropRawRow(*data, raw->list(), onChart));
+  EXPECT_EQ(ws.profile.LastIndex, taken);
+  EXPECT_EQ(prompter.lastText(), "Möchten Sie die selektierte Tour an die aktuelle Tour anhängen?");
+  prompter.answers = {BtnYes};
+  EXPECT_TRUE(w.dropRawRow(*data, raw->list(), onChart));
+  EXPECT_GT(ws.profile.LastIndex, taken);
+  prompter.answers = {BtnNo};
+  EXPECT_TRUE(w.dropRawRow(*data, raw->list(), onChart));
+  EXPECT_EQ(ws.profile.LastIndex, taken);
 }
 
 }  // namespace

@@ -171,9 +171,15 @@ TEST_F(MainWindowMenus, ContextMenuNamesTheOtherAxis) {
   EXPECT_TRUE(shown.contains("Zeitachse"));
   EXPECT_FALSE(shown.contains("Wegachse"));
   for (const char* caption : {"Kurvenskalierung", "Zwischenzeiten", "Unzoom", "Überblendmodus aus", "Profilsektion",
-                              "Intensitätszonen", "Kopieren",
+                              "Intensitätszonen", "Kopieren", "Grundeinstellungen", "Importieren", "Suchen",
                               "Einfügen", "Laden", "Speichern", "Datenbank"})
     EXPECT_TRUE(shown.contains(QString::fromUtf8(caption))) << caption;
+  // The submenu offers the commands of the menu "Date&nbank" themselves.
+  std::unique_ptr<QMenu> menu = window->createChartContextMenu();
+  auto* database = menu->findChild<QMenu*>("ChartDatabaseMenu");
+  ASSERT_TRUE(database);
+  EXPECT_TRUE(database->actions().contains(action("Tourendaten1")));
+  EXPECT_TRUE(database->actions().contains(action("Datenbankstatistik1")));
 
   action("AchseUmschalten1")->trigger();
   shown = captionsOf();
