@@ -75,7 +75,10 @@ TFormThumb::TFormThumb(const fs::path& pictures, const fs::path& profiles, bool 
   connect(list_, &QListWidget::currentRowChanged, this, [this](int row) { select(row); });
   connect(list_, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { CreateContextMenu()->exec(list_->viewport()->mapToGlobal(at)); });
-  connect(new QShortcut(QKeySequence(Qt::Key_F5), this), &QShortcut::activated, this, [this] { reload(); });
+  // F5 reloads; F6 reloads without a thumbnail cache, which this window does not keep, so both
+  // read the pictures afresh.
+  for (Qt::Key key : {Qt::Key_F5, Qt::Key_F6})
+    connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, [this] { reload(); });
 
   auto* buttons = new QDialogButtonBox(this);
   buttons->addButton("&OK", QDialogButtonBox::AcceptRole);

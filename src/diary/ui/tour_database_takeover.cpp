@@ -244,7 +244,12 @@ bool TFormTourenDaten::KarteClick() {
   }
   const std::string profile = saved.filename().string();
   if (store().MapPicture(profile) && prompter_.confirm(kMapExistsQuestion) != BtnYes) return false;
-  return s_.linkMap && s_.linkMap(ws_.options.folders.map / MapPictureName(profile));
+  const std::filesystem::path map = ws_.options.folders.map / MapPictureName(profile);
+  if (!s_.linkMap || !s_.linkMap(map)) return false;
+  // The newly linked map is shown at once.
+  c_->pages->setCurrentIndex(kPageMap);
+  if (s_.showMap) s_.showMap(map);
+  return true;
 }
 
 bool TFormTourenDaten::TakeoverEnabled() const {

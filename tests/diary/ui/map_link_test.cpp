@@ -2,6 +2,8 @@
 // replaced only on Yes, and the picture chooser is handed the map picture's path.
 #include <gtest/gtest.h>
 
+#include <QTabWidget>
+
 #include "diary/diary_fixtures.h"
 #include "diary/ui/tour_database_window.h"
 #include "platform/atomic_file.h"
@@ -41,6 +43,8 @@ TEST(MapLink, OnlySavedProfilesAndAskedBeforeReplacing) {
   EXPECT_TRUE(w.KarteClick());
   ASSERT_EQ(chosen.size(), 1u);
   EXPECT_EQ(chosen[0], tree.folders.map / "MSee.jpg");
+  // A stored map is shown on the page "Karte" at once.
+  EXPECT_EQ(w.findChild<QTabWidget*>("pages")->currentIndex(), kPageMap);
 
   fs::create_directories(tree.folders.map);
   ASSERT_TRUE(writeFileAtomic(tree.folders.map / "MSee.jpg", "jpeg"));
