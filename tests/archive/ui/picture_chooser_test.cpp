@@ -3,7 +3,11 @@
 // folder history.
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QUrl>
@@ -227,6 +231,34 @@ TEST(PictureChooser, HistoryKeepsTheNewestTwentyAndLeadsToItsFolders) {
 
   w->ClearHistoryClick();
   EXPECT_TRUE(w->history().Folders().empty());
+}
+
+TEST(PictureChooser, PasteTakesAFileListFromTheClipboard) {
+  ChooserFixture f(PictureChooserMode::Map);
+  picture(f.tmp / "other" / "y.jpg", 9, 4, "JPG");
+  auto w = f.open();
+  QApplication::clipboard()->setText("kein Dateiname");
+  EXPECT_FALSE(w->CreatePreviewMenu()->actions().front()->isEnabled());
+  auto* data = new QMimeData;
+  data->setUrls({QUrl::fromLocalFile(QString::fromStdString((f.tmp / "other" / "y.jpg").string()))});
+  QApplication::clipboard()->setMimeData(data);
+  const auto menu = w->CreatePreviewMenu();
+  EXPECT_EQ(menu->actions().front()->text(), "Bild aus Zwischenablage einfügen");
+  EXPECT_TRUE(menu->actions().front()->isEnabled());
+  w->PasteClick();
+  EXPECT_EQ(w->folder(), f.tmp / "other");
+  EXPECT_EQ(w->previewTitle(), "Preview (9x4)");
+  QApplication::clipboard()->clear();
+}
+
+TEST(PictureChooser, NextChooserOpensWhereTheLastOneClosed) {
+  ChooserFixture f(PictureChooserMode::Background);
+  auto first = f.open();
+  first->resize(701, 503);
+  first->reject();
+  auto second = f.open();
+  EXPECT_EQ(second->size(), QSize(701, 503));
+  EXPECT_EQ(second->minimumSize(), QSize(624, 465));
 }
 
 }  // namespace
