@@ -41,6 +41,13 @@ class MainWindowDevices : public MainWindowFixture {
     return date.substr(0, 2) + date.substr(3, 2) + date.substr(8, 2) + ".alp";
   }
 
+  // The raw-data window on a saved dump of two tours; null when it did not open.
+  TFormZelRo* showTwoTourDump(TFormMain& w) {
+    const fs::path dump = root / "saved.dat";
+    std::ofstream(dump, std::ios::binary) << TwoTourZel5Dump();
+    return w.ShowZelRawData(dump) ? w.zelRawWindow() : nullptr;
+  }
+
   fs::path log;
 };
 
@@ -187,10 +194,7 @@ TEST_F(MainWindowDevices, XTArchiveTourTakenThroughTheLibrary) {
 
 TEST_F(MainWindowDevices, AppendedTourJoinsTheCurrentOneAndAFailedOneLeavesItWhole) {
   TFormMain& w = open();
-  const fs::path dump = root / "saved.dat";
-  std::ofstream(dump, std::ios::binary) << TwoTourZel5Dump();
-  ASSERT_TRUE(w.ShowZelRawData(dump));
-  TFormZelRo* raw = w.zelRawWindow();
+  TFormZelRo* raw = showTwoTourDump(w);
   ASSERT_NE(raw, nullptr);
   raw->selectRow(0);
   KeyClick(raw->list(), Qt::Key_Return);
@@ -226,10 +230,7 @@ TEST_F(MainWindowDevices, AppendedTourJoinsTheCurrentOneAndAFailedOneLeavesItWho
 
 TEST_F(MainWindowDevices, RowDroppedOnTheChartIsTakenOrAppended) {
   TFormMain& w = open();
-  const fs::path dump = root / "saved.dat";
-  std::ofstream(dump, std::ios::binary) << TwoTourZel5Dump();
-  ASSERT_TRUE(w.ShowZelRawData(dump));
-  TFormZelRo* raw = w.zelRawWindow();
+  TFormZelRo* raw = showTwoTourDump(w);
   ASSERT_NE(raw, nullptr);
   // The row leaves the list as its row number, whatever the sorting.
   raw->sortByColumn(1);
