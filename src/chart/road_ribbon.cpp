@@ -1,8 +1,12 @@
 #include "chart/road_ribbon.h"
 
+#include <cstdint>
+#include <unordered_map>
+
 #include "chart/chart_axes.h"
 #include "chart/column_spans.h"
 #include "chart/curve_values.h"
+#include "chart/pixel_stamp.h"
 #include "chart/profile_fill.h"
 #include "chart/profile_surfaces.h"
 
@@ -85,26 +89,115 @@ QColor RibbonBackEdgeColour(const ChartColors& c) {
   return {};
 }
 
+namespace {
+
+const QPoint kStripeFront{14, -9}, kStripeBack{16, -11};
+
+QPolygon StripeQuad(QPoint from, QPoint to) {
+  return QPolygon({to + kStripeFront, to + kStripeBack, from + kStripeBack, from + kStripeFront});
+}
+
+// How one piece is painted: the quadrilateral filled and outlined in its colour, the back edge,
+// the centre stripe in white.
+struct RibbonPainting {
+  QColor backEdge;
+  bool stripe = false;
+
+  void quad(QPainter& painter, QPoint from, QPoint to, const QColor& colour) const {
+    painter.setPen(QPen(colour, 1));
+    painter.setBrush(colour);
+    painter.drawPolygon(RibbonQuad(from, to));
+  }
+  void edge(QPainter& painter, QPoint from, QPoint to) const {
+    painter.setPen(QPen(backEdge, 1));
+    painter.drawLine(to + kRibbonDepth, from + kRibbonDepth);
+  }
+  void centre(QPainter& painter, QPoint from, QPoint to) const {
+    painter.setPen(QPen(Qt::white, 1));
+    painter.setBrush(Qt::white);
+    painter.drawPolygon(StripeQuad(from, to));
+  }
+  void piece(QPainter& painter, const RibbonPiece& p) const {
+    quad(painter, p.from, p.to, p.colour);
+    if (backEdge.isValid()) edge(painter, p.from, p.to);
+    if (stripe) centre(painter, p.from, p.to);
+  }
+};
+
+// The recorded pixels of a piece's three shapes, which depend only on the step from its start to
+// its end: a long tour repeats a few dozen steps thousands of times.
+struct PieceStamps {
+  PixelStamp quad, edge, centre;
+  QRect reach;  // every pixel of the three, relative to the piece's start
+};
+
+class RibbonStamps {
+ public:
+  explicit RibbonStamps(const RibbonPainting& how) : how_(how) {}
+
+  const PieceStamps& forStep(QPoint step) {
+    const auto key = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(step.x())) << 32) |
+                     static_cast<std::uint32_t>(step.y());
+    auto found = stamps_.find(key);
+    if (found == stamps_.end()) found = stamps_.emplace(key, record(step)).first;
+    return found->second;
+  }
+
+ private:
+  PieceStamps record(QPoint step) const {
+    const QPoint origin(0, 0);
+    const QRect box = QRect(origin, step).normalized().united(QRect(kRibbonDepth, step + kRibbonDepth).normalized())
+                          .adjusted(-2, -2, 2, 2);
+    PieceStamps s;
+    s.quad = PixelStamp::Record(box, [&](QPainter& p) { how_.quad(p, origin, step, Qt::white); });
+    if (how_.backEdge.isValid()) {
+      s.edge = PixelStamp::Record(box, [&](QPainter& p) {
+        RibbonPainting white = how_;
+        white.backEdge = Qt::white;
+        white.edge(p, origin, step);
+      });
+    }
+    if (how_.stripe) s.centre = PixelStamp::Record(box, [&](QPainter& p) { how_.centre(p, origin, step); });
+    s.reach = s.quad.bounds() | s.edge.bounds() | s.centre.bounds();
+    return s;
+  }
+
+  const RibbonPainting& how_;
+  std::unordered_map<std::uint64_t, PieceStamps> stamps_;
+};
+
+}  // namespace
+
 void DrawRibbon(QPainter& painter, const ProfilePass& pass) {
   const std::vector<RibbonPiece> pieces = RibbonPieces(pass);
-  const QColor backEdge = RibbonBackEdgeColour(pass.colors());
-  const bool stripe = pass.options.KMH[2] != 0;
+  const RibbonPainting how{RibbonBackEdgeColour(pass.colors()), pass.options.KMH[2] != 0};
+  QImage* target = DirectTarget(painter);
+  if (target == nullptr) {
+    DrawRibbonPiecewise(painter, pass);
+    return;
+  }
+  RibbonStamps stamps(how);
+  const QRect canvas = target->rect();
+  const QRgb edgeColour = how.backEdge.rgb(), white = qRgb(255, 255, 255);
   painter.save();
   for (const RibbonPiece& p : pieces) {
-    painter.setPen(QPen(p.colour, 1));
-    painter.setBrush(p.colour);
-    painter.drawPolygon(RibbonQuad(p.from, p.to));
-    if (backEdge.isValid()) {
-      painter.setPen(QPen(backEdge, 1));
-      painter.drawLine(p.to + kRibbonDepth, p.from + kRibbonDepth);
+    const PieceStamps& s = stamps.forStep(p.to - p.from);
+    // a see-through colour would blend with what lies under it, which a copied pixel does not
+    if (!canvas.contains(s.reach.translated(p.from)) || p.colour.alpha() != 255) {
+      how.piece(painter, p);
+      continue;
     }
-    if (stripe) {
-      painter.setPen(QPen(Qt::white, 1));
-      painter.setBrush(Qt::white);
-      painter.drawPolygon(QPolygon({p.to + QPoint(14, -9), p.to + QPoint(16, -11), p.from + QPoint(16, -11),
-                                    p.from + QPoint(14, -9)}));
-    }
+    s.quad.paint(*target, p.from, p.colour.rgb());
+    if (how.backEdge.isValid()) s.edge.paint(*target, p.from, edgeColour);
+    if (how.stripe) s.centre.paint(*target, p.from, white);
   }
+  painter.restore();
+}
+
+void DrawRibbonPiecewise(QPainter& painter, const ProfilePass& pass) {
+  const RibbonPainting how{RibbonBackEdgeColour(pass.colors()), pass.options.KMH[2] != 0};
+  painter.save();
+  for (const RibbonPiece& p : RibbonPieces(pass)) how.piece(painter, p);
   painter.restore();
 }
 

@@ -33,7 +33,11 @@ QPolygon RibbonQuad(QPoint from, QPoint to);
 // The colour of the back edge: the other grey on a silver or grey background; invalid otherwise.
 QColor RibbonBackEdgeColour(const ChartColors& colors);
 
+// Copies the pixels QPainter sets for each piece's shapes, recorded once per shape, where it can
+// write to the image directly; draws piece by piece otherwise. The picture is the same.
 void DrawRibbon(QPainter& painter, const ProfilePass& pass);
+// Every piece drawn with QPainter, one after the other: the quadrilateral, the back edge, the stripe.
+void DrawRibbonPiecewise(QPainter& painter, const ProfilePass& pass);
 // Front face in the 3D fill and pattern, the baseline in the axis colour, the front edge black.
 void DrawFrontFace(QPainter& painter, const ProfilePass& pass);
 // The end cap at the right edge, the dotted verticals of the depth and the altitude lines into
