@@ -1,5 +1,6 @@
 #include "chart/road_ribbon.h"
 
+#include <array>
 #include <cstdint>
 #include <unordered_map>
 
@@ -125,7 +126,8 @@ struct RibbonPainting {
 };
 
 // The recorded pixels of a piece's three shapes, which depend only on the step from its start to
-// its end: a long tour repeats a few dozen steps thousands of times.
+// its end and on which of the shapes are drawn: a long tour repeats a few dozen steps thousands
+// of times, and the next drawing of the chart the same steps again.
 struct PieceStamps {
   PixelStamp quad, edge, centre;
   QRect reach;  // every pixel of the three, relative to the piece's start
@@ -133,7 +135,9 @@ struct PieceStamps {
 
 class RibbonStamps {
  public:
-  explicit RibbonStamps(const RibbonPainting& how) : how_(how) {}
+  explicit RibbonStamps(const RibbonPainting& how) : how_(how), stamps_(Kept()[Form(how)]) {
+    if (stamps_.size() > kMostKept) stamps_.clear();
+  }
 
   const PieceStamps& forStep(QPoint step) {
     const auto key = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(step.x())) << 32) |
@@ -144,26 +148,32 @@ class RibbonStamps {
   }
 
  private:
+  using Stamps = std::unordered_map<std::uint64_t, PieceStamps>;
+  static constexpr std::size_t kMostKept = 20000;
+
+  // One set per thread, so that a chart drawn in the background never waits for another.
+  static std::array<Stamps, 4>& Kept() {
+    thread_local std::array<Stamps, 4> kept;
+    return kept;
+  }
+  static int Form(const RibbonPainting& how) { return (how.backEdge.isValid() ? 2 : 0) + (how.stripe ? 1 : 0); }
+
   PieceStamps record(QPoint step) const {
     const QPoint origin(0, 0);
     const QRect box = QRect(origin, step).normalized().united(QRect(kRibbonDepth, step + kRibbonDepth).normalized())
                           .adjusted(-2, -2, 2, 2);
+    RibbonPainting white = how_;
+    white.backEdge = Qt::white;
     PieceStamps s;
-    s.quad = PixelStamp::Record(box, [&](QPainter& p) { how_.quad(p, origin, step, Qt::white); });
-    if (how_.backEdge.isValid()) {
-      s.edge = PixelStamp::Record(box, [&](QPainter& p) {
-        RibbonPainting white = how_;
-        white.backEdge = Qt::white;
-        white.edge(p, origin, step);
-      });
-    }
-    if (how_.stripe) s.centre = PixelStamp::Record(box, [&](QPainter& p) { how_.centre(p, origin, step); });
+    s.quad = PixelStamp::Record(box, [&](QPainter& p) { white.quad(p, origin, step, Qt::white); });
+    if (how_.backEdge.isValid()) s.edge = PixelStamp::Record(box, [&](QPainter& p) { white.edge(p, origin, step); });
+    if (how_.stripe) s.centre = PixelStamp::Record(box, [&](QPainter& p) { white.centre(p, origin, step); });
     s.reach = s.quad.bounds() | s.edge.bounds() | s.centre.bounds();
     return s;
   }
 
   const RibbonPainting& how_;
-  std::unordered_map<std::uint64_t, PieceStamps> stamps_;
+  Stamps& stamps_;
 };
 
 }  // namespace
