@@ -20,6 +20,8 @@ class PixelStamp {
 
   // The pixels' box relative to the anchor (empty when nothing was painted).
   QRect bounds() const { return bounds_; }
+  // How many row pieces make up the stamp (its memory is about 12 bytes each).
+  std::size_t runCount() const { return runs_.size(); }
   // Sets the recorded pixels, moved to `anchor`, to the opaque colour; the box must lie inside
   // the image.
   void paint(QImage& image, QPoint anchor, QRgb colour) const;

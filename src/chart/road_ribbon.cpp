@@ -135,21 +135,30 @@ struct PieceStamps {
 
 class RibbonStamps {
  public:
-  explicit RibbonStamps(const RibbonPainting& how) : how_(how), stamps_(Kept()[Form(how)]) {
-    if (stamps_.size() > kMostKept) stamps_.clear();
+  explicit RibbonStamps(const RibbonPainting& how) : how_(how), kept_(Kept()[Form(how)]) {
+    if (kept_.runs > kMostRuns) kept_ = {};
   }
 
   const PieceStamps& forStep(QPoint step) {
     const auto key = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(step.x())) << 32) |
                      static_cast<std::uint32_t>(step.y());
-    auto found = stamps_.find(key);
-    if (found == stamps_.end()) found = stamps_.emplace(key, record(step)).first;
+    auto found = kept_.stamps.find(key);
+    if (found == kept_.stamps.end()) {
+      found = kept_.stamps.emplace(key, record(step)).first;
+      const PieceStamps& s = found->second;
+      kept_.runs += s.quad.runCount() + s.edge.runCount() + s.centre.runCount();
+    }
     return found->second;
   }
 
  private:
-  using Stamps = std::unordered_map<std::uint64_t, PieceStamps>;
-  static constexpr std::size_t kMostKept = 20000;
+  struct Stamps {
+    std::unordered_map<std::uint64_t, PieceStamps> stamps;
+    std::size_t runs = 0;
+  };
+  // Room for the steps of several charts of any shape, a few megabytes; a drawing that finds more
+  // starts afresh.
+  static constexpr std::size_t kMostRuns = 400000;
 
   // One set per thread, so that a chart drawn in the background never waits for another.
   static std::array<Stamps, 4>& Kept() {
@@ -173,7 +182,7 @@ class RibbonStamps {
   }
 
   const RibbonPainting& how_;
-  Stamps& stamps_;
+  Stamps& kept_;
 };
 
 }  // namespace
