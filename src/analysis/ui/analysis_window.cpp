@@ -1,6 +1,9 @@
 #include "analysis/ui/analysis_window.h"
 
 #include <QEvent>
+#include <QKeyEvent>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -10,6 +13,7 @@
 #include "analysis/ui/pie_table_page.h"
 #include "analysis/ui/split_times_page.h"
 #include "chart/chart_palette.h"
+#include "platform/prompter.h"
 
 namespace alt {
 namespace {
@@ -23,7 +27,7 @@ const QColor kRiding(Qt::yellow), kPauses(Qt::red), kShortStops(192, 192, 192);
 TFormAnalyse::TFormAnalyse(TProfile& profile, TOptions& options, Prompter& prompter,
                            TIntensityZonesPage::ZoneSettingsOpener openZoneSettings, PageClipboard clipboard,
                            QWidget* parent)
-    : QDialog(parent), profile_(profile), options_(options) {
+    : QDialog(parent), profile_(profile), options_(options), prompter_(prompter) {
   setWindowTitle("Analyse");
   setObjectName("TFormAnalyse");
   const bool canChangeZones = static_cast<bool>(openZoneSettings);
@@ -39,7 +43,39 @@ TFormAnalyse::TFormAnalyse(TProfile& profile, TOptions& options, Prompter& promp
     tabs_->addTab(page, page->windowTitle());
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(tabs_);
+  installEventFilter(this);
+  for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
   resize(760, 520);
+}
+
+TFormAnalyse::~TFormAnalyse() = default;
+
+void TFormAnalyse::setPrinter(std::function<QPrinter*()> printer) { printer_ = std::move(printer); }
+
+void TFormAnalyse::PrintForm(WindowPrintScale scale) {
+  QPrinter* printer = nullptr;
+  if (printer_) {
+    printer = printer_();
+  } else {
+    if (!ownPrinter_) ownPrinter_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    QPrintDialog dialog(ownPrinter_.get(), this);
+    if (dialog.exec() == QDialog::Accepted) printer = ownPrinter_.get();
+  }
+  if (!printer) return;
+  if (!PrintWindow(*printer, *this, scale, &lastPrintTarget_))
+    prompter_.error("Der Ausdruck ist fehlgeschlagen: kein Drucker bereit.");
+}
+
+bool TFormAnalyse::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool ctrlOrAlt = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+    if (!ctrlOrAlt && (key->text() == "D" || key->text() == "d")) {
+      PrintForm(key->text() == "D" ? WindowPrintScale::FitToPage : WindowPrintScale::OwnProportions);
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void TFormAnalyse::ShowPage(AnalysisPage page) { tabs_->setCurrentIndex(static_cast<int>(page)); }

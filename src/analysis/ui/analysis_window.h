@@ -3,10 +3,15 @@
 // "Standzeiten" and "Wegeverteilung". Every page is filled from the current profile whenever the
 // window becomes active.
 #include <QDialog>
+#include <QRect>
+#include <functional>
+#include <memory>
 
 #include "analysis/ui/intensity_zones_page.h"
 #include "analysis/ui/page_clipboard.h"
+#include "analysis/ui/window_print.h"
 
+class QPrinter;
 class QTabWidget;
 
 namespace alt {
@@ -23,11 +28,19 @@ class TFormAnalyse : public QDialog {
   TFormAnalyse(TProfile& profile, TOptions& options, Prompter& prompter,
                TIntensityZonesPage::ZoneSettingsOpener openZoneSettings = {},
                PageClipboard clipboard = PageClipboard::System(), QWidget* parent = nullptr);
+  ~TFormAnalyse() override;
 
   void ShowPage(AnalysisPage page);
   AnalysisPage currentPage() const;
   // Fills every page; done when the window becomes active.
   void FillPages();
+
+  // The printer of the keys "D" (the window fitted to the page) and "d" (the window at its own
+  // size); the caller's, none when the person cancelled. Without one the system's dialog asks.
+  void setPrinter(std::function<QPrinter*()> printer);
+  void PrintForm(WindowPrintScale scale);
+  // Where the last print put the window's picture on the page, in printer pixels.
+  QRect lastPrintTarget() const { return lastPrintTarget_; }
 
   TIntensityZonesPage* zonesPage() const { return zones_; }
   TSplitTimesPage* splitTimesPage() const { return splits_; }
@@ -37,6 +50,8 @@ class TFormAnalyse : public QDialog {
  protected:
   void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
+  // The print keys reach the window whichever page control has the focus.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void fillStops();
@@ -44,6 +59,10 @@ class TFormAnalyse : public QDialog {
 
   TProfile& profile_;
   TOptions& options_;
+  Prompter& prompter_;
+  std::function<QPrinter*()> printer_;
+  std::unique_ptr<QPrinter> ownPrinter_;
+  QRect lastPrintTarget_;
   QTabWidget* tabs_ = nullptr;
   TIntensityZonesPage* zones_ = nullptr;
   TSplitTimesPage* splits_ = nullptr;

@@ -39,6 +39,8 @@ void TFormMain::Histogramme1Click() {
 
 void TFormMain::showAnalysis(int page) {
   TFormAnalyse window(ws_.profile, ws_.options, prompter_, {}, PageClipboard::System(), this);
+  // The keys D and d print on the printer the chart prints on.
+  window.setPrinter([this] { return &printer(); });
   window.ShowPage(static_cast<AnalysisPage>(page));
   if (dialogHook_) {
     window.FillPages();
