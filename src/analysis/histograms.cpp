@@ -25,66 +25,60 @@ constexpr int kClimbRateClasses = 26;       // 0..51 m/min in steps of 2
 constexpr int kPulseUnits = 220;
 constexpr int kPowerUnits = 1050;
 constexpr int kSpeedUnits = 110;
-constexpr int kGradientUnits = kHighestGradient - kLowestGradient + 1;
 constexpr int kCadenceUnits = 210;
-constexpr int kClimbRateUnits = 52;
 
-// Every chart counts whole units (beats, watts, km/h, percent ...) into classes of a few units.
-// One pass counts per unit for all charts at once; the classes are then sums of units, so the
-// width a tour's maximum picks costs nothing per point.
-struct UnitCounts {
-  std::array<std::uint32_t, kPulseUnits> pulse{};
-  std::array<std::uint32_t, kPowerUnits> power{};
-  double highestPower = 0;
-  std::array<std::uint32_t, kSpeedUnits> speed{};
-  std::array<double, kSpeedUnits> speedKm{};
-  std::array<std::uint32_t, kGradientUnits> gradient{};  // from -30 %
-  std::array<double, kGradientUnits> gradientKm{};
-  std::array<std::uint32_t, kCadenceUnits> cadence{};
-  std::array<std::uint32_t, kClimbRateUnits> climbRate{};
+// The class widths of the pulse, power and speed charts follow the tour's maxima, which are known
+// before counting (the power's by a quick pass of its own), so points are counted straight into
+// classes. Charts are counted in pairs, as cells of one table per pair (pulse × cadence, power ×
+// climb rate, speed × gradient): one counter update per pair and point instead of one per chart.
+// The last class of every chart is a spare that takes what the chart does not count.
+constexpr int kPulseCells = kPulseClasses + 1;
+constexpr int kCadenceCells = kCadenceClasses + 1;
+constexpr int kPowerCells = kPowerClasses + 1;
+constexpr int kClimbCells = kClimbRateClasses + 1;
+constexpr int kSpeedCells = kSpeedClasses + 1;
+// Gradient classes of 2 % from -30 to 51: the share chart uses those from 0, the km chart those
+// up to 31.
+constexpr int kGradientClasses = (kHighestGradient - kLowestGradient + 1) / 2;
+constexpr int kGradientCells = kGradientClasses + 1;
+constexpr int kShareGradientFirst = -kLowestGradient / 2;
+
+struct ClassCounts {
+  std::array<std::uint32_t, kPulseCells> pulse{};
+  std::array<std::uint32_t, kCadenceCells> cadence{};
+  std::array<std::uint32_t, kPowerCells> power{};
+  std::array<std::uint32_t, kClimbCells> climbRate{};
+  std::array<std::uint32_t, kSpeedCells> speed{};
+  std::array<double, kSpeedCells> speedKm{};
+  std::array<std::uint32_t, kGradientCells> gradient{};
+  std::array<double, kGradientCells> gradientKm{};
+  int powerWidth = 10;
 };
 
-// While counting, consecutive points go to different banks of the tables: most points of a tour
-// fall into the unit of their predecessor (level pairs, a steady speed), and adding to one
-// memory cell point after point would wait on the previous addition every time. Each table has
-// a spare slot at its end that takes what no class takes, so counting needs no branch.
-constexpr int kBanks = 4;
-struct CountBanks {
-  template <class T, int N>
-  using Banked = std::array<std::array<T, N + 1>, kBanks>;
-  Banked<std::uint32_t, kPulseUnits> pulse{};
-  Banked<std::uint32_t, kPowerUnits> power{};
-  Banked<std::uint32_t, kSpeedUnits> speed{};
-  Banked<double, kSpeedUnits> speedKm{};
-  Banked<std::uint32_t, kGradientUnits> gradient{};
-  Banked<double, kGradientUnits> gradientKm{};
-  Banked<std::uint32_t, kCadenceUnits> cadence{};
-  Banked<std::uint32_t, kClimbRateUnits> climbRate{};
-  double highestPower = 0;
-  // The gradient unit of the pair ending at each point, worked out before counting.
-  std::array<std::uint8_t, kProfileSlots> gradientUnit{};
-
-  // Bank by bank, in bank order.
-  template <class T, std::size_t N, std::size_t M>
-  static void Fold(const std::array<std::array<T, M>, kBanks>& banks, std::array<T, N>& units) {
-    for (std::size_t u = 0; u < N; ++u) {
-      T sum = banks[0][u];
-      for (int b = 1; b < kBanks; ++b) sum += banks[b][u];
-      units[u] = sum;
-    }
-  }
-  void FoldInto(UnitCounts& c) const {
-    Fold(pulse, c.pulse);
-    Fold(power, c.power);
-    Fold(speed, c.speed);
-    Fold(speedKm, c.speedKm);
-    Fold(gradient, c.gradient);
-    Fold(gradientKm, c.gradientKm);
-    Fold(cadence, c.cadence);
-    Fold(climbRate, c.climbRate);
-    c.highestPower = highestPower;
-  }
+// Consecutive points often fall into the same cell (level pairs, a steady pace); alternating
+// banks keep one counter update from waiting on the one before.
+constexpr int kBanks = 2;
+struct CellTables {
+  std::array<std::array<std::uint32_t, kPulseCells * kCadenceCells>, kBanks> pulseCadence{};
+  std::array<std::array<std::uint32_t, kPowerCells * kClimbCells>, kBanks> powerClimb{};
+  std::array<std::array<std::uint32_t, kSpeedCells * kGradientCells>, kBanks> speedGradient{};
+  std::array<std::array<double, kSpeedCells * kGradientCells>, kBanks> speedGradientKm{};
+  // Unit → cell offset in its table, the spare for units no class takes.
+  std::array<std::uint16_t, kPulseUnits + 1> pulseRow{};
+  std::array<std::uint8_t, kCadenceUnits + 1> cadenceColumn{};
+  std::array<std::uint16_t, kPowerUnits + 1> powerRow{};
+  std::array<std::uint16_t, kSpeedUnits + 1> speedRow{};
 };
+
+// Units of `width` from `base`, `classes` of them, as class numbers; the spare elsewhere.
+template <class T, std::size_t N>
+void FillClassTable(std::array<T, N>& table, int base, int width, int classes, int scale, int firstUnit = 0) {
+  for (std::size_t u = 0; u < N; ++u) {
+    const int unit = static_cast<int>(u);
+    const bool inside = unit >= base && unit >= firstUnit && unit < base + classes * width;
+    table[u] = static_cast<T>((inside ? (unit - base) / width : classes) * scale);
+  }
+}
 
 // std::round without the library call: halves away from zero, exact. Values too large for a
 // whole number of 64 bits (and NaN) come back as they are, and no class takes them.
@@ -96,126 +90,153 @@ inline double RoundHalfAway(double x) {
   return x < 0 ? -whole : whole;
 }
 
-// The point's own channels, truncated to whole units.
-inline void CountPoint(const TDKPType& s, int i, double step, int b, CountBanks& c) {
-  const unsigned pulse = s.Pulse[i];
-  ++c.pulse[b][pulse < kPulseUnits ? pulse : kPulseUnits];
-  const unsigned cadence = s.Cadence[i];
-  ++c.cadence[b][cadence < kCadenceUnits ? cadence : kCadenceUnits];
-  const double power = s.Power[i];
-  c.highestPower = power > c.highestPower ? power : c.highestPower;
-  // 0 W is no power: it is left out, though the point still counts in the shares
-  ++c.power[b][power >= 1 && power < kPowerUnits ? static_cast<unsigned>(power) : kPowerUnits];
-  // The header's maximum speed may be older than the points: faster points are left out.
-  const double speed = s.Speed[i];
-  const unsigned unit = speed > -1 && speed < kSpeedUnits ? static_cast<unsigned>(static_cast<int>(speed)) : kSpeedUnits;
-  ++c.speed[b][unit];
-  c.speedKm[b][unit] += step;
+// The gradient class of a pair, rounded half away from zero; the spare where no class takes it
+// or the pair has no length. Without branches: the division then runs beside the counting.
+inline unsigned GradientClass(double length, double climb) {
+  const double x = climb * 100.0 / (length * 1000.0);
+  // Classes run from -30 to 51: a gradient rounds into them exactly when it lies in
+  // (-30.5, 51.5). Within it the whole part and the rest are exact.
+  const bool inside = length > 0 && x > kLowestGradient - 0.5 && x < kHighestGradient + 0.5;
+  const double bounded = inside ? x : 0.0;
+  const int whole = static_cast<int>(bounded);
+  const double rest = bounded - whole;
+  const int rounded = whole + (rest >= 0.5 ? 1 : 0) - (rest <= -0.5 ? 1 : 0);
+  return inside ? static_cast<unsigned>(rounded - kLowestGradient) >> 1 : kGradientClasses;
 }
 
-// The gradient of each pair that has a length, rounded half away from zero, as its unit from
-// -30 %; kGradientUnits where no class takes it. A loop of its own without branches, so that the
-// divisions run side by side rather than one per point.
-void GradientUnits(const TDKPType& s, int last, CountBanks& c) {
-  const double* distance = s.Distance.data();
-  const std::int32_t* altitude = s.Altitude.data();
-  std::uint8_t* units = c.gradientUnit.data();
-  for (int i = 1; i <= last; ++i) {
-    const double length = distance[i] - distance[i - 1];
-    const double climb = static_cast<double>(altitude[i]) - altitude[i - 1];
-    const double x = climb * 100.0 / (length * 1000.0);
-    // Classes run from -30 to 51: a gradient rounds into them exactly when it lies in
-    // (-30.5, 51.5). Within it the whole part and the rest are exact.
-    const bool inside = length > 0 && x > kLowestGradient - 0.5 && x < kHighestGradient + 0.5;
-    const double bounded = inside ? x : 0.0;
-    const int whole = static_cast<int>(bounded);
-    const double rest = bounded - whole;
-    const int rounded = whole + (rest >= 0.5 ? 1 : 0) - (rest <= -0.5 ? 1 : 0);
-    units[i] = static_cast<std::uint8_t>(inside ? rounded - kLowestGradient : kGradientUnits);
-  }
-}
-
-// Climb rates of the common climbs at one time step, so that a tour recorded at a steady interval
-// divides once per climb rather than once per pair. The same expression fills the table, so a
-// looked-up rate is the computed one to the bit. A rate no class takes is the spare unit.
+// Climb-rate classes of the common climbs at one time step, so that a tour recorded at a steady
+// interval divides once per climb rather than once per pair. The same expression fills the
+// table, so a looked-up class is the computed one.
 class ClimbRates {
  public:
   static constexpr int kReach = 64;  // climbs of -64..64 m per step are looked up
 
   unsigned of(double climb, long long dt) {
     if (dt != dt_) fill(dt);
-    if (climb >= -kReach && climb <= kReach) return rates_[static_cast<int>(climb) + kReach];
-    return Rate(climb, dt);
+    if (climb >= -kReach && climb <= kReach) return classes_[static_cast<int>(climb) + kReach];
+    return Class(climb, dt);
   }
 
  private:
-  // Descents and NaN take no class.
-  static unsigned Rate(double climb, long long dt) {
-    const double rate = RoundHalfAway(climb * 60.0 / static_cast<double>(dt));
-    return rate >= 0 && rate < kClimbRateUnits ? static_cast<unsigned>(rate) : kClimbRateUnits;
+  // Descents, NaN and rates beyond the classes take the spare.
+  static unsigned Class(double climb, long long dt) {
+    const double rate = climb == 0 ? 0 : RoundHalfAway(climb * 60.0 / static_cast<double>(dt));
+    return rate >= 0 && rate < 2 * kClimbRateClasses ? static_cast<unsigned>(rate) / 2 : kClimbRateClasses;
   }
   void fill(long long dt) {
     dt_ = dt;
-    for (int c = -kReach; c <= kReach; ++c) rates_[c + kReach] = c == 0 ? 0 : Rate(c, dt);
+    for (int c = -kReach; c <= kReach; ++c) classes_[c + kReach] = Class(c, dt);
   }
 
   long long dt_ = 0;
-  std::array<unsigned, 2 * kReach + 1> rates_{};
+  std::array<unsigned, 2 * kReach + 1> classes_{};
 };
 
-// The pair ending at point i: its gradient (when it has a length) and its climb rate (when it has
-// a duration).
-inline void CountPair(const TDKPType& s, int i, double length, int b, ClimbRates& rates, CountBanks& c) {
-  const unsigned unit = c.gradientUnit[i];
-  ++c.gradient[b][unit];
-  c.gradientKm[b][unit] += length;
-  long long dt = static_cast<long long>(s.DaySeconds[i]) - s.DaySeconds[i - 1];
-  if (dt < 0) dt += kSecondsPerDay;  // the pair passes midnight
-  if (dt <= 0) return;
-  const double climb = static_cast<double>(s.Altitude[i]) - s.Altitude[i - 1];
-  ++c.climbRate[b][rates.of(climb, dt)];
+// The power classes are 10 W wide up to a highest power of 210 W, 25 W up to 525 W, 50 W above;
+// NaN is no power. Two flags rather than the maximum, so that the pass runs several points at once.
+int PowerWidth(const TDKPType& s, int last) {
+  bool over210 = false, over525 = false;
+  for (int i = 0; i <= last; ++i) {
+    over210 |= s.Power[i] >= 210;
+    over525 |= s.Power[i] >= 525;
+  }
+  return over525 ? 50 : over210 ? 25 : 10;
 }
 
-void CountUnits(const TProfile& p, UnitCounts& units) {
+// The cells of point i: pulse × cadence, power × climb rate of the pair ending at i, speed ×
+// gradient with the pair's length.
+struct PointCells {
+  unsigned pulseCadence, powerClimb, speedGradient;
+};
+
+inline PointCells CellsOf(const TDKPType& s, const CellTables& t, int i, unsigned climbClass, unsigned gradientClass) {
+  const unsigned pulse = s.Pulse[i], cadence = s.Cadence[i];
+  const double power = s.Power[i];
+  const unsigned powerUnit = power >= 1 && power < kPowerUnits ? static_cast<unsigned>(power) : kPowerUnits;
+  // The header's maximum speed may be older than the points: faster points are left out.
+  const double speed = s.Speed[i];
+  const unsigned speedUnit =
+      speed > -1 && speed < kSpeedUnits ? static_cast<unsigned>(static_cast<int>(speed)) : kSpeedUnits;
+  const unsigned pulseRow = t.pulseRow[pulse < kPulseUnits ? pulse : kPulseUnits];
+  const unsigned cadenceColumn = t.cadenceColumn[cadence < kCadenceUnits ? cadence : kCadenceUnits];
+  const unsigned powerRow = t.powerRow[powerUnit], speedRow = t.speedRow[speedUnit];
+  return {pulseRow + cadenceColumn, powerRow + climbClass, speedRow + gradientClass};
+}
+
+void CountClasses(const TProfile& p, ClassCounts& counts) {
   const TDKPType& s = p.series;
   const int last = std::clamp(p.LastIndex, 0, kProfileSlots - 1);
-  auto banks = std::make_unique<CountBanks>();
-  CountBanks& c = *banks;
-  GradientUnits(s, last, c);
+  auto tables = std::make_unique<CellTables>();
+  CellTables& t = *tables;
+  const int powerWidth = PowerWidth(s, last);
+  counts.powerWidth = powerWidth;
+  const double v = p.header.MaxSpeed;
+  const int speedWidth = v < 22 ? 1 : v < 44 ? 2 : v < 66 ? 3 : 5;
+  // Riders with a high maximum get the wide classes from 0, so that a pulse of 0 is counted too.
+  if (p.header.MaxPulse >= 140) FillClassTable(t.pulseRow, 0, 10, kPulseClasses, kCadenceCells);
+  else FillClassTable(t.pulseRow, 30, 5, kPulseClasses, kCadenceCells);
+  FillClassTable(t.cadenceColumn, 0, 10, kCadenceClasses, 1);
+  // 0 W is no power: it is left out, though the point still counts in the shares.
+  FillClassTable(t.powerRow, 0, powerWidth, kPowerClasses, kClimbCells, 1);
+  FillClassTable(t.speedRow, 0, speedWidth, kSpeedClasses, kGradientCells);
+
+  auto count = [&t](int b, const PointCells& cells, double step) {
+    ++t.pulseCadence[b][cells.pulseCadence];
+    ++t.powerClimb[b][cells.powerClimb];
+    ++t.speedGradient[b][cells.speedGradient];
+    t.speedGradientKm[b][cells.speedGradient] += step;
+  };
+  count(0, CellsOf(s, t, 0, kClimbRateClasses, kGradientClasses), 0.0);  // the first point has no step
   ClimbRates rates;
-  CountPoint(s, 0, 0.0, 0, c);  // the first point has no step
   for (int i = 1; i <= last; ++i) {
-    const double step = s.Distance[i] - s.Distance[i - 1];
-    const int b = i % kBanks;
-    CountPoint(s, i, step, b, c);
-    CountPair(s, i, step, b, rates, c);
+    long long dt = static_cast<long long>(s.DaySeconds[i]) - s.DaySeconds[i - 1];
+    dt += dt < 0 ? kSecondsPerDay : 0;  // the pair passes midnight
+    const double climb = static_cast<double>(s.Altitude[i]) - s.Altitude[i - 1];
+    const double length = s.Distance[i] - s.Distance[i - 1];
+    const unsigned climbClass = dt > 0 ? rates.of(climb, dt) : kClimbRateClasses;
+    count(i % kBanks, CellsOf(s, t, i, climbClass, GradientClass(length, climb)), length);
   }
-  c.FoldInto(units);
+
+  // Rows and columns of the tables are the charts' classes.
+  for (int b = 0; b < kBanks; ++b) {
+    for (int r = 0; r < kPulseCells; ++r)
+      for (int c = 0; c < kCadenceCells; ++c) {
+        const std::uint32_t n = t.pulseCadence[b][r * kCadenceCells + c];
+        counts.pulse[r] += n;
+        counts.cadence[c] += n;
+      }
+    for (int r = 0; r < kPowerCells; ++r)
+      for (int c = 0; c < kClimbCells; ++c) {
+        const std::uint32_t n = t.powerClimb[b][r * kClimbCells + c];
+        counts.power[r] += n;
+        counts.climbRate[c] += n;
+      }
+    for (int r = 0; r < kSpeedCells; ++r)
+      for (int c = 0; c < kGradientCells; ++c) {
+        const std::uint32_t n = t.speedGradient[b][r * kGradientCells + c];
+        const double km = t.speedGradientKm[b][r * kGradientCells + c];
+        counts.speed[r] += n;
+        counts.gradient[c] += n;
+        counts.speedKm[r] += km;
+        counts.gradientKm[c] += km;
+      }
+  }
 }
 
 int Points(const TProfile& p) { return std::max(0, p.LastIndex) + 1; }
 
-// Classes [base + k × width, base + (k + 1) × width) over units counted from `origin`.
-struct Classes {
-  int base = 0;
-  int width = 1;
-  int count = 0;
-  int origin = 0;
+// The lower bounds of `count` classes of `width` from `base`.
+std::vector<int> LowerBounds(int base, int width, int count) {
+  std::vector<int> bounds(count);
+  for (int k = 0; k < count; ++k) bounds[k] = base + k * width;
+  return bounds;
+}
 
-  template <class T, std::size_t N>
-  std::vector<T> sum(const std::array<T, N>& units) const {
-    std::vector<T> sums(count, T{});
-    for (int k = 0; k < count; ++k) {
-      for (int u = base + k * width; u < base + (k + 1) * width; ++u) sums[k] += units[u - origin];
-    }
-    return sums;
-  }
-  std::vector<int> lowerBounds() const {
-    std::vector<int> bounds(count);
-    for (int k = 0; k < count; ++k) bounds[k] = base + k * width;
-    return bounds;
-  }
-};
+// Classes first..first + count - 1 of a chart's counts.
+template <class T, std::size_t N>
+std::vector<T> Slice(const std::array<T, N>& counts, int first, int count) {
+  return std::vector<T>(counts.begin() + first, counts.begin() + first + count);
+}
 
 std::vector<double> Shares(const std::vector<std::uint32_t>& counts, int points) {
   std::vector<double> shares(counts.size());
@@ -236,72 +257,67 @@ Histogram Chart(HistogramKind kind, const char* title, const char* bottom, Rgb c
 
 constexpr Rgb kRed{255, 0, 0}, kYellow{255, 255, 0}, kBlue{0, 0, 255}, kMaroon{128, 0, 0}, kGreen{0, 128, 0};
 
-Histogram PulseChart(const TProfile& p, const UnitCounts& c) {
+Histogram PulseChart(const TProfile& p, const ClassCounts& c) {
   Histogram h = Chart(HistogramKind::Pulse, "Herzfrequenz", "P/min", {255, 98, 98}, kRed);
-  // Riders with a high maximum get the wide classes from 0, so that a pulse of 0 is counted too.
-  const Classes classes = p.header.MaxPulse >= 140 ? Classes{0, 10, kPulseClasses} : Classes{30, 5, kPulseClasses};
-  h.lowerBounds = classes.lowerBounds();
-  h.values = Shares(classes.sum(c.pulse), Points(p));
+  h.lowerBounds = p.header.MaxPulse >= 140 ? LowerBounds(0, 10, kPulseClasses) : LowerBounds(30, 5, kPulseClasses);
+  h.values = Shares(Slice(c.pulse, 0, kPulseClasses), Points(p));
   return h;
 }
 
-Histogram PowerChart(const TProfile& p, const UnitCounts& c) {
+Histogram PowerChart(const TProfile& p, const ClassCounts& c) {
   Histogram h = Chart(HistogramKind::Power, "Leistung", "Watt", {248, 253, 181}, kYellow);
-  const double highest = c.highestPower;
-  const int width = highest < 210 ? 10 : highest < 525 ? 25 : 50;
-  const Classes classes{0, width, kPowerClasses};
-  h.lowerBounds = classes.lowerBounds();
+  h.lowerBounds = LowerBounds(0, c.powerWidth, kPowerClasses);
   h.lowerBounds[0] = 1;  // the first class starts at 1 W
-  h.values = Shares(classes.sum(c.power), Points(p));
+  h.values = Shares(Slice(c.power, 0, kPowerClasses), Points(p));
   return h;
 }
 
-Histogram SpeedChart(const TProfile& p, const UnitCounts& c, int mode) {
+Histogram SpeedChart(const TProfile& p, const ClassCounts& c, int mode) {
   const bool km = mode == kKilometreMode;
   Histogram h = Chart(HistogramKind::Speed, km ? "Geschwindigkeit pro Kilometer" : "Geschwindigkeit", "km/h",
                       {117, 117, 255}, kBlue);
   const double v = p.header.MaxSpeed;
   const int width = v < 22 ? 1 : v < 44 ? 2 : v < 66 ? 3 : 5;
-  const Classes classes{0, width, kSpeedClasses};
-  h.lowerBounds = classes.lowerBounds();
+  h.lowerBounds = LowerBounds(0, width, kSpeedClasses);
   h.kilometres = km;
   h.leftAxis = km ? "km" : "%";
-  h.values = km ? classes.sum(c.speedKm) : Shares(classes.sum(c.speed), Points(p));
+  h.values = km ? Slice(c.speedKm, 0, kSpeedClasses) : Shares(Slice(c.speed, 0, kSpeedClasses), Points(p));
   return h;
 }
 
-Histogram GradientChart(const TProfile& p, const UnitCounts& c, int mode) {
+Histogram GradientChart(const TProfile& p, const ClassCounts& c, int mode) {
   const bool km = mode == kKilometreMode;
   Histogram h = Chart(HistogramKind::Gradient, km ? "Steigung pro Kilometer" : "Steigung", "%", {244, 122, 0}, kMaroon);
   // Shares of the climbs only, or kilometres from -30 % up.
-  const Classes classes = km ? Classes{kLowestGradient, 2, kKmGradientClasses, kLowestGradient}
-                             : Classes{0, 2, kShareGradientClasses, kLowestGradient};
-  h.lowerBounds = classes.lowerBounds();
   h.kilometres = km;
   h.leftAxis = km ? "km" : "%";
-  h.values = km ? classes.sum(c.gradientKm) : Shares(classes.sum(c.gradient), Points(p));
+  if (km) {
+    h.lowerBounds = LowerBounds(kLowestGradient, 2, kKmGradientClasses);
+    h.values = Slice(c.gradientKm, 0, kKmGradientClasses);
+  } else {
+    h.lowerBounds = LowerBounds(0, 2, kShareGradientClasses);
+    h.values = Shares(Slice(c.gradient, kShareGradientFirst, kShareGradientClasses), Points(p));
+  }
   return h;
 }
 
-Histogram CadenceChart(const TProfile& p, const UnitCounts& c) {
+Histogram CadenceChart(const TProfile& p, const ClassCounts& c) {
   Histogram h = Chart(HistogramKind::Cadence, "Trittfrequenz", "RPM", {9, 166, 103}, kGreen);
-  const Classes classes{0, 10, kCadenceClasses};
-  h.lowerBounds = classes.lowerBounds();
-  h.values = Shares(classes.sum(c.cadence), Points(p));
+  h.lowerBounds = LowerBounds(0, 10, kCadenceClasses);
+  h.values = Shares(Slice(c.cadence, 0, kCadenceClasses), Points(p));
   return h;
 }
 
-Histogram ClimbRateChart(const TProfile& p, const UnitCounts& c) {
+Histogram ClimbRateChart(const TProfile& p, const ClassCounts& c) {
   Histogram h = Chart(HistogramKind::ClimbRate, "Steigrate", "m/min", {160, 88, 116}, kMaroon);
-  const Classes classes{0, 2, kClimbRateClasses};
-  h.lowerBounds = classes.lowerBounds();
-  h.values = Shares(classes.sum(c.climbRate), Points(p));
+  h.lowerBounds = LowerBounds(0, 2, kClimbRateClasses);
+  h.values = Shares(Slice(c.climbRate, 0, kClimbRateClasses), Points(p));
   return h;
 }
 
 int ModeOf(int mode) { return mode == kKilometreMode ? kKilometreMode : kShareMode; }
 
-Histogram ChartOf(HistogramKind kind, const TProfile& p, const UnitCounts& c, const HModes& modes) {
+Histogram ChartOf(HistogramKind kind, const TProfile& p, const ClassCounts& c, const HModes& modes) {
   Histogram h;
   switch (kind) {
     case HistogramKind::Pulse: h = PulseChart(p, c); break;
@@ -337,22 +353,22 @@ HModes ParseHModes(std::string_view text) {
 }
 
 Histogram BuildHistogram(HistogramKind kind, const TProfile& p, const HModes& modes) {
-  auto counts = std::make_unique<UnitCounts>();
-  CountUnits(p, *counts);
+  auto counts = std::make_unique<ClassCounts>();
+  CountClasses(p, *counts);
   return ChartOf(kind, p, *counts, modes);
 }
 
 std::array<Histogram, kHistogramKinds> BuildHistograms(const TProfile& p, const HModes& modes) {
-  auto counts = std::make_unique<UnitCounts>();
-  CountUnits(p, *counts);
+  auto counts = std::make_unique<ClassCounts>();
+  CountClasses(p, *counts);
   std::array<Histogram, kHistogramKinds> charts;
   for (int k = 0; k < kHistogramKinds; ++k) charts[k] = ChartOf(kAllHistogramKinds[k], p, *counts, modes);
   return charts;
 }
 
 std::vector<Histogram> BuildEveryHistogramForm(const TProfile& p) {
-  auto counts = std::make_unique<UnitCounts>();
-  CountUnits(p, *counts);
+  auto counts = std::make_unique<ClassCounts>();
+  CountClasses(p, *counts);
   std::vector<Histogram> charts;
   const HModes shares{kShareMode, 1, kShareMode};
   for (HistogramKind kind : kAllHistogramKinds) charts.push_back(ChartOf(kind, p, *counts, shares));
