@@ -6,7 +6,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
+#include <thread>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -45,7 +48,9 @@ Scratch& Shared() {
 }
 
 // Runs a program to its end with the scratch home and the off-screen platform; false if it failed.
-bool Run(const fs::path& program, const std::vector<std::string>& args) {
+// With `waitFor` set, a program still running after that time is stopped and counts as done.
+bool Run(const fs::path& program, const std::vector<std::string>& args,
+         std::chrono::milliseconds waitFor = std::chrono::milliseconds(0)) {
   const Scratch& s = Shared();
   std::vector<std::string> env = {"HOME=" + s.home.string(),
                                   "XDG_CONFIG_HOME=" + (s.home / "config").string(),
@@ -75,12 +80,26 @@ bool Run(const fs::path& program, const std::vector<std::string>& args) {
   posix_spawn_file_actions_destroy(&quiet);
   if (rc != 0) return false;
   int status = 0;
-  if (waitpid(pid, &status, 0) != pid) return false;
+  if (waitFor.count() == 0) {
+    if (waitpid(pid, &status, 0) != pid) return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  }
+  // A first start greets the user and waits; its settings are written before the greeting.
+  const auto until = std::chrono::steady_clock::now() + waitFor;
+  while (waitpid(pid, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > until) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      return true;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 void Measure(benchmark::State& state, const fs::path& program, const std::vector<std::string>& args) {
-  if (!Run(program, args)) {  // the first start writes the settings and is not measured
+  // The first start writes the settings and is not measured.
+  if (!Run(program, args, std::chrono::seconds(15))) {
     state.SkipWithError(("cannot run " + program.string()).c_str());
     return;
   }

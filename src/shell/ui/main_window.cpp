@@ -269,7 +269,11 @@ void TFormMain::splashStep(int step) {
 }
 
 void TFormMain::closeSplash() {
-  if (splash_) splash_->finish(this);
+  // Called while the window is being shown: QSplashScreen::finish would wait up to a second for
+  // an exposure that cannot come before this returns. The splash goes once the event loop runs.
+  if (!splash_) return;
+  QTimer::singleShot(0, splash_, [splash = splash_] { splash->close(); });
+  splash_ = nullptr;
 }
 
 void TFormMain::applyFontSmoothing(bool on) {
