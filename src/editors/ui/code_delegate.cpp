@@ -11,6 +11,13 @@ CodeDelegate::CodeDelegate(int highestCode, Picture picture, QObject* parent)
 
 QWidget* CodeDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const {
   auto* box = new QComboBox(parent);
+  // Opened as a drop-down by a key, a choice from the list goes into the cell at once.
+  auto* self = const_cast<CodeDelegate*>(this);
+  connect(box, &QComboBox::activated, self, [self, box] {
+    if (!box->property(kChoiceCommits).toBool()) return;
+    emit self->commitData(box);
+    emit self->closeEditor(box, QAbstractItemDelegate::SubmitModelCache);
+  });
   box->addItem("-");
   for (int code = 1; code <= highest_; ++code) {
     if (picture_) box->addItem(QIcon(QPixmap::fromImage(picture_(code))), QString::number(code));

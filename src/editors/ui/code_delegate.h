@@ -7,6 +7,9 @@
 
 namespace alt {
 
+// Set on an editor opened as a drop-down list: choosing from the list commits and moves on.
+inline constexpr char kChoiceCommits[] = "choiceCommits";
+
 class CodeDelegate : public QStyledItemDelegate {
  public:
   // `picture` draws code 1..highestCode in the list; none gives a list of plain numbers.

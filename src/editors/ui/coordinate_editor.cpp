@@ -59,7 +59,13 @@ TFormDatenEingabe::TFormDatenEingabe(Workspace& ws, Prompter& prompter, Coordina
   currentMoved();
 }
 
-TFormDatenEingabe::~TFormDatenEingabe() { undo_.clear(); }
+TFormDatenEingabe::~TFormDatenEingabe() {
+  // The table the model reads goes before the widgets do: an open cell editor or a last layout
+  // pass while hiding must not read it any more.
+  hide();
+  view_->setModel(nullptr);
+  undo_.clear();
+}
 
 void TFormDatenEingabe::buildWidgets() {
   model_ = new PointTableModel(
@@ -77,6 +83,7 @@ void TFormDatenEingabe::buildWidgets() {
       kColSymbol, new CodeDelegate(kSymbolCodes, [sprites](int code) { return sprites->picture(code); }, view_));
   view_->advance = [this](bool tab) { advance(tab); };
   view_->shiftEnter = [this] { OKClick(); };
+  view_->dropDownColumn = [](int column) { return column == kColSurface || column == kColSymbol; };
   connect(view_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { currentMoved(); });
 
   auto button = [this](const char* caption, const char* name, auto handler) {
@@ -96,8 +103,15 @@ void TFormDatenEingabe::buildWidgets() {
   auto* rows = new QHBoxLayout;
   rows->addWidget(button("Zeile einfügen", "ZeileEinfuegen", [this] { ZeileEinfuegenClick(); }));
   rows->addWidget(button("Zeile löschen", "ZeileLoeschen", [this] { ZeileLoeschenClick(); }));
-  rows->addWidget(button("&+", "KommentarVor", [this] { NaechsterKommentar(1, false); }));
-  rows->addWidget(button("&-", "KommentarZurueck", [this] { NaechsterKommentar(-1, false); }));
+  // With the right mouse button the two find only the hidden comments (those beginning with ";").
+  auto commentButton = [&](const char* caption, const char* name, int step) {
+    QPushButton* b = button(caption, name, [this, step] { NaechsterKommentar(step, false); });
+    b->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(b, &QWidget::customContextMenuRequested, this, [this, step] { NaechsterKommentar(step, true); });
+    return b;
+  };
+  rows->addWidget(commentButton("&+", "KommentarVor", 1));
+  rows->addWidget(commentButton("&-", "KommentarZurueck", -1));
   rows->addWidget(button("Belag +", "BelagVor", [this] { NaechsterBelag(1); }));
   rows->addWidget(button("Belag -", "BelagZurueck", [this] { NaechsterBelag(-1); }));
   rows->addWidget(button("Symbol +", "SymbolVor", [this] { NaechstesSymbol(1); }));

@@ -4,6 +4,8 @@
 #include <QTableView>
 #include <functional>
 
+class QKeyEvent;
+
 namespace alt {
 
 class PointTableView : public QTableView {
@@ -14,6 +16,8 @@ class PointTableView : public QTableView {
   std::function<void(bool tab)> advance;
   // Shift+Enter: take over and close.
   std::function<void()> shiftEnter;
+  // Columns whose cells open their code list as a drop-down on any key but a digit, Tab or Enter.
+  std::function<bool(int column)> dropDownColumn;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -22,6 +26,7 @@ class PointTableView : public QTableView {
 
  private:
   bool onLastCell() const;
+  bool opensDropDown(const QKeyEvent& event) const;
 };
 
 }  // namespace alt

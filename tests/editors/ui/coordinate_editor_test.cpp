@@ -590,5 +590,49 @@ TEST_F(EditorFixture, KeysActInTheirColumns) {
   EXPECT_EQ(e->pos(), QPoint(5, 60));
 }
 
+TEST_F(EditorFixture, CodeCellsDropTheirListDownOnOtherKeys) {
+  load({{0, 500}, {2, 520}, {5, 560}});
+  auto e = open();
+  e->show();
+  PointTableView* view = e->view();
+  auto openBox = [&] { return view->viewport()->findChild<QComboBox*>(); };
+  // Arrows and digits keep their meaning; a letter drops the list down.
+  e->setCurrent(1, kColSurface);
+  key(view, Qt::Key_Down);
+  EXPECT_EQ(e->currentRow(), 2);
+  EXPECT_EQ(openBox(), nullptr);
+  e->setCurrent(1, kColSurface);
+  QKeyEvent letter(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
+  QApplication::sendEvent(view, &letter);
+  QComboBox* box = openBox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->view()->isVisible());
+  // Choosing from the list puts the code into the cell and moves one column right.
+  box->setCurrentIndex(3);
+  emit box->activated(3);
+  QApplication::processEvents();
+  EXPECT_EQ(e->table().cell(1, kColSurface), "3");
+  EXPECT_EQ(view->currentIndex().column(), kColSurface + 1);
+  // Other columns take the key as typed text, not as a list; the window then closes with that
+  // cell editor still open.
+  e->setCurrent(1, kColAltitude);
+  QApplication::sendEvent(view, &letter);
+  EXPECT_EQ(qobject_cast<QComboBox*>(QApplication::focusWidget()), nullptr);
+}
+
+TEST_F(EditorFixture, RightButtonOnTheCommentButtonsFindsHiddenComments) {
+  load({{0, 500}, {2, 520}, {5, 560}, {7, 540}});
+  ws->profile.series.PointLabel[2] = ";versteckt";
+  auto e = open();
+  auto* next = e->findChild<QPushButton*>("KommentarVor");
+  ASSERT_NE(next, nullptr);
+  e->setCurrent(0, kColComment);
+  next->click();  // left: the next comment longer than two characters
+  EXPECT_EQ(e->currentRow(), 1);
+  e->setCurrent(0, kColComment);
+  emit next->customContextMenuRequested(QPoint(2, 2));  // right: only those beginning with ";"
+  EXPECT_EQ(e->currentRow(), 2);
+}
+
 }  // namespace
 }  // namespace alt
