@@ -376,6 +376,8 @@ void TFormPagesDlg::chooseFolderFor(const std::string& k) {
                                                          std::filesystem::path(current).parent_path().string(),
                                                          "Alle Dateien (*.*)|*.*|HTML-Dateien (*.htm)|*.htm;*.html")
                                   : std::nullopt;
+  } else if (k == "BGPic" && services_.chooseBackground) {
+    chosen = services_.chooseBackground();
   } else if (k == "BGPic") {
     chosen = services_.chooseFile ? services_.chooseFile("Hintergrundbild auswählen", ws_.options.Pictures,
                                                          "Bilder (*.bmp;*.jpg;*.png)|*.bmp;*.jpg;*.jpeg;*.png")

@@ -44,6 +44,8 @@ struct SettingsDialogServices {
   std::function<std::optional<std::string>(const std::string& title, const std::string& start,
                                             const std::string& filter)>
       chooseFile;
+  // The background picture through the program's picture chooser; without it a file dialog asks.
+  std::function<std::optional<std::string>()> chooseBackground;
   std::function<std::optional<std::uint32_t>(std::uint32_t bgr)> chooseColour;
   std::function<std::optional<FontChoice>(const FontChoice&)> chooseFont;
 };

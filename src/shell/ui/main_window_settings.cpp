@@ -126,6 +126,10 @@ void TFormMain::openSettingsDialog(int firstPage, std::vector<int> pages, bool e
       std::reverse(descriptions.begin(), descriptions.end());
       return descriptions;
     };
+    services.chooseBackground = [this]() -> std::optional<std::string> {
+      const auto chosen = chooseBackgroundPicture();
+      return chosen ? std::optional<std::string>(chosen->string()) : std::nullopt;
+    };
   }
   settingsui::TFormPagesDlg dialog(ws_, prompter_, *settingsRun_, std::move(opening), std::move(host),
                                    std::move(services), this);

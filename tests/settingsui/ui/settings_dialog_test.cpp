@@ -31,6 +31,7 @@ struct Fixture {
   int saves = 0;
   int applied = 0;
   std::optional<std::uint32_t> colourAnswer;
+  std::function<std::optional<std::string>()> background;
 
   std::unique_ptr<TFormPagesDlg> open(SettingsDialogOpening opening = {}) {
     SettingsDialogServices services;
@@ -48,6 +49,7 @@ struct Fixture {
       return answer;
     };
     services.chooseColour = [this](std::uint32_t) { return colourAnswer; };
+    services.chooseBackground = background;
     SettingsDialogHost host;
     host.curveAtOnce = [this](CurveBox box, bool on) { atOnce.emplace_back(box, on); };
     host.saveSettings = [this] {
@@ -270,6 +272,24 @@ TEST(SettingsDialog, ChoosingAProfileFolderAsksTheSaveQuestionOnClose) {
   EXPECT_EQ(f.saves, 1);
   EXPECT_EQ(f.ws->options.DKPData, (root / "samples").string());
   std::filesystem::remove_all(root);
+}
+
+TEST(SettingsDialog, BackgroundPictureComesFromThePictureChooserWhenThereIsOne) {
+  Fixture f;
+  int asked = 0;
+  std::optional<std::string> answer = "/bilder/berge.jpg";
+  f.background = [&] {
+    ++asked;
+    return answer;
+  };
+  auto dlg = f.open();
+  dlg->chooseFolderFor("BGPic");
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(dlg->fieldText("BGPic"), "/bilder/berge.jpg");
+  answer.reset();  // cancelled: the field keeps its text
+  dlg->chooseFolderFor("BGPic");
+  EXPECT_EQ(asked, 2);
+  EXPECT_EQ(dlg->fieldText("BGPic"), "/bilder/berge.jpg");
 }
 
 TEST(SettingsDialog, WeightZeroQuestionKeepsTheDialogOpenOnYes) {
