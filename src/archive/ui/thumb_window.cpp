@@ -138,6 +138,7 @@ std::vector<std::string> TFormThumb::names() const {
 void TFormThumb::select(int row) {
   const QListWidgetItem* item = list_->item(row);
   if (!item) return;
+  if (list_->currentRow() != row) return list_->setCurrentRow(row);  // comes back through the signal
   const std::string alp = fs::path(item->data(Qt::UserRole).toString().toStdString()).replace_extension(".alp").string();
   setWindowTitle(QString(mapMode_ ? "Kartenübersicht: " : "Profilübersicht: ") + QString::fromStdString(alp));
 }
@@ -157,7 +158,23 @@ std::unique_ptr<QMenu> TFormThumb::CreateContextMenu() {
     a->setCheckable(true);
     a->setChecked(sort == sort_);
   }
+  if (count() > 0) {
+    menu->addSeparator();
+    menu->addAction("Profil Einsehen", this, [this] { ProfilEinsehen(); });
+  }
   return menu;
+}
+
+void TFormThumb::ProfilEinsehen() {
+  const int row = list_->currentRow();
+  const fs::path profile = profileOf(row);
+  std::error_code ec;
+  if (!viewProfile || profile.empty() || !fs::is_regular_file(profile, ec)) return;
+  switch (viewProfile(profile)) {
+    case ViewOutcome::Load: choose(row); break;
+    case ViewOutcome::Overlay: reject(); break;
+    case ViewOutcome::Nothing: break;
+  }
 }
 
 fs::path TFormThumb::profileOf(int row) const {

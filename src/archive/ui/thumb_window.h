@@ -4,6 +4,7 @@
 // profile that belongs to a picture. Bound to a tour database, only its records' pictures show.
 #include <QDialog>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -42,6 +43,12 @@ class TFormThumb : public QDialog {
   QString countText() const;
   int renderedCount() const { return rendered_; }
   std::unique_ptr<QMenu> CreateContextMenu();
+
+  // "Profil Einsehen": the caller shows the profile of the selected picture and says what the user
+  // did there; loading it closes the overview with that profile, an overlay closes it without.
+  enum class ViewOutcome { Nothing, Load, Overlay };
+  std::function<ViewOutcome(const std::filesystem::path& profile)> viewProfile;
+  void ProfilEinsehen();
 
  private:
   void reload();

@@ -12,6 +12,7 @@
 #include "platform/number_format.h"
 #include "model/profile_file.h"
 #include "platform/atomic_file.h"
+#include "platform/cp1252.h"
 #include "platform/prompter.h"
 
 namespace alt {
@@ -46,7 +47,25 @@ TFormbilanzeintrag::TFormbilanzeintrag(const TOptions& options, Prompter& prompt
   }
   const DayEntry& cell = file.record.Days[day.cell];
   if (!read(cell)) return;
+  build(cell, std::move(load), std::move(overlay));
+}
+
+TFormbilanzeintrag::TFormbilanzeintrag(const TOptions& options, Prompter& prompter,
+                                       const std::filesystem::path& profileFile, ProfileAction load,
+                                       ProfileAction overlay, QWidget* parent)
+    : QDialog(parent), options_(options), prompter_(prompter), profile_(std::make_unique<TProfile>()) {
+  setObjectName("TFormbilanzeintrag");
+  setWindowTitle("Tageseintrag einsehen");
+  DayEntry cell;
+  cell.ProfileFile = utf8ToCp1252(profileFile.filename().string());
+  if (!read(cell)) return;
+  cell.Duration = profile_->header.RidingTime;
+  build(cell, std::move(load), std::move(overlay));
+}
+
+void TFormbilanzeintrag::build(const DayEntry& cell, ProfileAction load, ProfileAction overlay) {
   shown_ = true;
+  const TOptions& options = options_;
   const THRMGenType& h = profile_->header;
   auto* form = new QFormLayout(this);
   valueRow(form, this, "Datum", "date", FromStored(h.TourDate));

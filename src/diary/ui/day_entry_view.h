@@ -22,6 +22,10 @@ class TFormbilanzeintrag : public QDialog {
 
   TFormbilanzeintrag(const TOptions& options, Prompter& prompter, const DayRef& day, ProfileAction load = {},
                      ProfileAction overlay = {}, QWidget* parent = nullptr);
+  // The same view on a profile file of the profile folder (the overviews' "Profil Einsehen"); the
+  // net riding time is the profile's own.
+  TFormbilanzeintrag(const TOptions& options, Prompter& prompter, const std::filesystem::path& profileFile,
+                     ProfileAction load = {}, ProfileAction overlay = {}, QWidget* parent = nullptr);
   ~TFormbilanzeintrag() override;
 
   // False when the profile could not be read (the message was shown).
@@ -30,6 +34,7 @@ class TFormbilanzeintrag : public QDialog {
 
  private:
   bool read(const DayEntry& cell);
+  void build(const DayEntry& cell, ProfileAction load, ProfileAction overlay);
 
   const TOptions& options_;
   Prompter& prompter_;

@@ -27,6 +27,7 @@
 #include "settingsui/ui/chart_printing.h"
 #include "shell/load_view.h"
 #include "shell/ui/chart_view.h"
+#include "diary/ui/day_entry_view.h"
 #include "shell/ui/main_window.h"
 
 namespace alt {
@@ -165,6 +166,21 @@ void TFormMain::showOverview(bool maps, bool databaseBound) {
   // With Shift only the pictures of the current database's records.
   auto only = databaseBound ? DatabaseBoundPictures(o.folders, o.personal.Dataname, maps) : std::nullopt;
   TFormThumb window(maps ? o.folders.map : o.folders.preview, o.folders.profile, maps, this, std::move(only));
+  window.viewProfile = [this](const fs::path& profile) {
+    auto outcome = TFormThumb::ViewOutcome::Nothing;
+    TFormbilanzeintrag view(
+        ws_.options, prompter_, profile, [&](const fs::path&) { outcome = TFormThumb::ViewOutcome::Load; },
+        [&](const fs::path& p) {
+          if (!ws_.options.Loaded) return;
+          applyEffects(commands_->overlayOn(p));
+          outcome = TFormThumb::ViewOutcome::Overlay;
+        },
+        this);
+    if (!view.Shown()) return outcome;
+    if (dialogHook_) dialogHook_(view);
+    else view.exec();
+    return outcome;
+  };
   if (dialogHook_) dialogHook_(window);
   else window.exec();
   if (window.result() == QDialog::Accepted && !window.chosen().empty() && AskToSaveChanges(ws_, prompter_))

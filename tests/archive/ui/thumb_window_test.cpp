@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
 
 #include "archive/ui/thumb_window.h"
 #include "model/user_store_fixtures.h"
@@ -80,6 +81,55 @@ TEST(ThumbWindow, DatabaseBoundListShowsOnlyItsPictures) {
     EXPECT_EQ(w.findChild<QLabel*>("countLabel")->text(), "Profil-Previews: 0");
     EXPECT_EQ(w.windowTitle(), "Profilübersicht");
   }
+}
+
+TEST(ThumbWindow, ProfilEinsehenLoadsOrOverlaysThroughTheCaller) {
+  TempFolder tmp;
+  jpeg(tmp / "pics" / "A.jpg");
+  jpeg(tmp / "pics" / "B.jpg");
+  writeBytes(tmp / "alp" / "A.alp", "profile");
+  auto entries = [](TFormThumb& w) {
+    QStringList out;
+    const std::unique_ptr<QMenu> menu = w.CreateContextMenu();
+    for (QAction* a : menu->actions())
+      if (!a->isSeparator()) out << a->text();
+    return out;
+  };
+  std::vector<fs::path> shown;
+  TFormThumb::ViewOutcome outcome = TFormThumb::ViewOutcome::Nothing;
+  auto open = [&](TFormThumb& w) {
+    w.viewProfile = [&](const fs::path& p) {
+      shown.push_back(p);
+      return outcome;
+    };
+  };
+
+  TFormThumb w(tmp / "pics", tmp / "alp", false);
+  open(w);
+  EXPECT_TRUE(entries(w).contains("Profil Einsehen"));
+  w.select(1);  // B.jpg has no profile: nothing is shown
+  w.ProfilEinsehen();
+  EXPECT_TRUE(shown.empty());
+  w.select(0);
+  w.ProfilEinsehen();  // looked at only: the overview stays
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0], tmp / "alp" / "A.alp");
+  EXPECT_NE(w.result(), QDialog::Accepted);
+  outcome = TFormThumb::ViewOutcome::Load;
+  w.ProfilEinsehen();
+  EXPECT_EQ(w.result(), QDialog::Accepted);
+  EXPECT_EQ(w.chosen(), tmp / "alp" / "A.alp");
+
+  TFormThumb overlaid(tmp / "pics", tmp / "alp", false);
+  open(overlaid);
+  outcome = TFormThumb::ViewOutcome::Overlay;
+  overlaid.select(0);
+  overlaid.ProfilEinsehen();
+  EXPECT_EQ(overlaid.result(), QDialog::Rejected);
+  EXPECT_TRUE(overlaid.chosen().empty());
+
+  TFormThumb empty(tmp / "none", tmp / "alp", false);  // without thumbnails the entry is not there
+  EXPECT_FALSE(entries(empty).contains("Profil Einsehen"));
 }
 
 }  // namespace

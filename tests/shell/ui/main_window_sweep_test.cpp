@@ -1,6 +1,7 @@
 #include <QClipboard>
 #include <QImage>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 #include "archive/ui/thumb_window.h"
 #include "help/ui/first_steps_window.h"
@@ -47,6 +48,33 @@ TEST_F(MainWindowSweep, ProfileOverviewLoadsThePictureTheUserChooses) {
   EXPECT_EQ(listed, 2);
   EXPECT_TRUE(ws.options.Loaded);
   EXPECT_EQ(ws.options.FileName, tour.filename().string());
+}
+
+TEST_F(MainWindowSweep, ProfilEinsehenInTheOverviewLoadsOrOverlaysTheProfile) {
+  open();
+  writeTour("Rundfahrt.alp", 40);
+  ASSERT_TRUE(window->loadFrom(writeTour("Andere.alp", 30), false));
+  fs::create_directories(ws.options.folders.preview);
+  QImage preview(320, 180, QImage::Format_RGB32);
+  preview.fill(Qt::darkGreen);
+  ASSERT_TRUE(preview.save(QString::fromStdString((ws.options.folders.preview / "Rundfahrt.jpg").string())));
+  const char* button = "";
+  int views = 0;
+  window->setDialogHook([&](QDialog& d) {
+    if (auto* thumbs = dynamic_cast<TFormThumb*>(&d)) return thumbs->ProfilEinsehen();
+    ++views;  // the entry view on the profile
+    for (QPushButton* b : d.findChildren<QPushButton*>())
+      if (b->text() == QString::fromUtf8(button)) b->click();
+  });
+  button = "&Überbl.";  // the overlay: the overview closes, the current tour stays
+  window->showOverview(false);
+  EXPECT_EQ(views, 1);
+  EXPECT_EQ(ws.options.FileName, "Andere.alp");
+  EXPECT_TRUE(window->overlayOffsetShown());
+  button = "&Load";
+  window->showOverview(false);
+  EXPECT_EQ(views, 2);
+  EXPECT_EQ(ws.options.FileName, "Rundfahrt.alp");
 }
 
 TEST_F(MainWindowSweep, ScannerCommandsSayWhyThereIsNoScanner) {
