@@ -21,7 +21,9 @@ namespace alt {
 
 // The signature dialog ("Signatur eingeben"); nullopt when cancelled. With `hook` the dialog is
 // handed to it instead of running its own loop.
-std::optional<Signature> AskSignature(QWidget* parent, Prompter& prompter, const std::function<void(QDialog&)>& hook);
+// The signature dialog; `choosePicture` picks its optional picture (a file dialog without it).
+std::optional<Signature> AskSignature(QWidget* parent, Prompter& prompter, const std::function<void(QDialog&)>& hook,
+                                      const std::function<std::optional<std::filesystem::path>()>& choosePicture);
 
 struct TFormTourenDaten::Controls {
   QComboBox* chooser = nullptr;

@@ -19,7 +19,8 @@ constexpr char kZipFilter[] = "ZIP-Dateien (*.zip)|*.zip|Alle (*.*)|*.*";
 }  // namespace
 
 // The signature dialog ("Signatur eingeben"); nullopt when cancelled.
-std::optional<Signature> AskSignature(QWidget* parent, Prompter& prompter, const std::function<void(QDialog&)>& hook) {
+std::optional<Signature> AskSignature(QWidget* parent, Prompter& prompter, const std::function<void(QDialog&)>& hook,
+                                      const std::function<std::optional<std::filesystem::path>()>& choosePicture) {
   QDialog dialog(parent);
   dialog.setObjectName("Signatur");
   dialog.setWindowTitle("Signatur eingeben");
@@ -34,6 +35,25 @@ std::optional<Signature> AskSignature(QWidget* parent, Prompter& prompter, const
   form->addRow("Datum", date);
   form->addRow("Gegend", region);
   form->addRow("Kommentar", comments);
+  // The optional picture travels with the signature as "VelmoPic.jpg".
+  auto* picture = new QLineEdit(&dialog);
+  picture->setObjectName("signaturePicture");
+  picture->setReadOnly(true);
+  auto* pictureButton = new QPushButton("...", &dialog);
+  pictureButton->setObjectName("signaturePictureButton");
+  auto* pictureRow = new QHBoxLayout;
+  pictureRow->addWidget(picture, 1);
+  pictureRow->addWidget(pictureButton);
+  form->addRow("Bild", pictureRow);
+  QObject::connect(pictureButton, &QPushButton::clicked, &dialog, [&] {
+    std::optional<std::filesystem::path> chosen;
+    if (choosePicture) {
+      chosen = choosePicture();
+    } else if (const auto file = prompter.openFileName("Bild auswählen", "", "JPG-Dateien (*.jpg)|*.jpg")) {
+      chosen = std::filesystem::path(*file);
+    }
+    if (chosen) picture->setText(QString::fromStdString(chosen->string()));
+  });
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
   form->addRow(buttons);
   Signature s;
@@ -43,6 +63,7 @@ std::optional<Signature> AskSignature(QWidget* parent, Prompter& prompter, const
     s.email = email->text().toStdString();
     s.date = date->text().toStdString();
     s.region = region->text().toStdString();
+    s.picture = picture->text().toStdString();
     s.comments.clear();
     for (const QString& line : comments->toPlainText().split('\n')) s.comments.push_back(line.toStdString());
     if (!s.Complete()) prompter.error(kSignatureFieldsMissingText);
@@ -79,7 +100,7 @@ void TFormTourenDaten::buildExchangePage() {
   c_->pages->addTab(page, "Import/Export");
 
   auto exportNow = [this](bool sendIt) {
-    if (const auto s = AskSignature(this, prompter_, s_.dialogHook)) {
+    if (const auto s = AskSignature(this, prompter_, s_.dialogHook, s_.chooseAuthorPicture)) {
       ExportClick(c_->exportChooser->currentText().toStdString(), c_->withPictures->isChecked(), *s, sendIt);
     }
   };

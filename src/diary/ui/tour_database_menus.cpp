@@ -39,7 +39,7 @@ std::unique_ptr<QMenu> TFormTourenDaten::CreateLogviewMenu(int viewRow) {
   exportMenu->setEnabled(row);
   for (const bool send : {false, true}) {
     add(exportMenu, send ? "... und Senden" : "Zip-Archiv erstellen", [this, viewRow, send] {
-      if (const auto s = AskSignature(this, prompter_, s_.dialogHook)) TourExportClick(viewRow, *s, send);
+      if (const auto s = AskSignature(this, prompter_, s_.dialogHook, s_.chooseAuthorPicture)) TourExportClick(viewRow, *s, send);
     });
   }
   add(menu.get(), "Überblenden", [this, viewRow] {

@@ -52,6 +52,8 @@ struct TourDbWindowServices {
   std::function<void(const std::filesystem::path&)> sendFile;  // mail with the file attached
   // The picture chooser that stores a picture as the given map picture; true when one was stored.
   std::function<bool(const std::filesystem::path& mapPicture)> linkMap;
+  // The picture chooser for the signature's picture; nullopt when cancelled.
+  std::function<std::optional<std::filesystem::path>()> chooseAuthorPicture;
   // A click on a month name of the planner: the month chart of that year balance file.
   std::function<void(const std::filesystem::path& yearFile, int month)> showMonthChart;
   // Shows a map picture on the page "Karte".

@@ -181,6 +181,7 @@ class TFormMain : public QMainWindow, public StartupView {
   void openArchiveViewer(const std::filesystem::path& archive);
   // The picture chooser in its background mode; the chosen picture, nullopt when none.
   std::optional<std::filesystem::path> chooseBackgroundPicture();
+  std::optional<std::filesystem::path> chooseAuthorPicture();  // the signature's picture
   // F7: the current profile saved at once as "000_ConcateFile.alp" in the profile folder.
   void SaveConcateFile();
   // main_window_editors.cpp: the coordinate editor (at a point; −1 chooses no row) and the

@@ -93,6 +93,16 @@ void TFormMain::buildArchiveCommands() {
   }
 }
 
+std::optional<fs::path> TFormMain::chooseAuthorPicture() {
+  PictureChooserSetup setup = pictureChooserSetup(ws_.options, [this] { ShowHelpTopic(kPictureChooserHelp, this); });
+  setup.mode = PictureChooserMode::Author;
+  TFormPicchoser chooser(std::move(setup), prompter_, this);
+  if (dialogHook_) dialogHook_(chooser);
+  else chooser.exec();
+  if (chooser.result() != QDialog::Accepted) return std::nullopt;
+  return chooser.chosenPath();
+}
+
 std::optional<fs::path> TFormMain::chooseBackgroundPicture() {
   PictureChooserSetup setup = pictureChooserSetup(ws_.options, [this] { ShowHelpTopic(kPictureChooserHelp, this); });
   setup.mode = PictureChooserMode::Background;

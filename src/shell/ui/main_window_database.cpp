@@ -82,6 +82,7 @@ void TFormMain::openDatabaseWindow(int page, bool withExchange) {
   };
   s.savePreview = databaseHooks_.savePreview;
   s.linkMap = databaseHooks_.linkMap;
+  s.chooseAuthorPicture = [this] { return chooseAuthorPicture(); };
   s.showMap = databaseHooks_.showMap;
   if (ws_.options.Loaded) s.chartPicture = chart_->picture();
   s.openFolderSettings = databaseHooks_.openFolderSettings;

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <QPlainTextEdit>
+#include <QDialogButtonBox>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +12,7 @@
 #include "diary/ui/day_values_dialog.h"
 #include "diary/ui/log_grid_model.h"
 #include "diary/tour_takeover.h"
+#include "diary/ui/tour_database_controls.h"
 #include "diary/ui/tour_database_window.h"
 #include "model/profile_file.h"
 #include "model/profile_fixture.h"
@@ -217,6 +220,31 @@ TEST_F(TourDatabaseWindowTest, TheBrowserStepsThroughTheRecords) {
   w->BrowserDeleteClick();
   EXPECT_EQ(file("Touren.dat").RecordCount(), 2);
   EXPECT_EQ(w->PositionText(), "1/2");
+}
+
+TEST_F(TourDatabaseWindowTest, SignatureCarriesTheChosenPicture) {
+  const fs::path picture = tree.tmp / "autor.jpg";
+  int chooserCalls = 0;
+  const std::optional<Signature> s = AskSignature(
+      nullptr, prompter,
+      [&](QDialog& d) {
+        const auto edits = d.findChildren<QLineEdit*>();
+        ASSERT_GE(edits.size(), 5);
+        const char* texts[] = {"A", "a@example.org", "03.07.2024", "See"};
+        for (int i = 0; i < 4; ++i) edits[i]->setText(texts[i]);
+        d.findChild<QPlainTextEdit*>()->setPlainText("eine Tour");
+        d.findChild<QPushButton*>("signaturePictureButton")->click();
+        EXPECT_EQ(d.findChild<QLineEdit*>("signaturePicture")->text().toStdString(), picture.string());
+        d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+      },
+      [&] {
+        ++chooserCalls;
+        return std::optional<fs::path>(picture);
+      });
+  ASSERT_TRUE(s);
+  EXPECT_EQ(chooserCalls, 1);
+  EXPECT_EQ(s->picture, picture);
+  EXPECT_EQ(s->author, "A");
 }
 
 TEST_F(TourDatabaseWindowTest, ADatabaseTravelsAsAnArchive) {
